@@ -1,0 +1,52 @@
+#pragma once
+// Text to number and number to text, the same for every tool.
+//
+// Accepted number text: optional blanks (space or tab), an optional sign, digits with at
+// most one full stop among them (digits may be missing on one side, not on both), an
+// optional exponent (E or e, an optional sign, digits), optional blanks. Nothing else: no
+// grouping commas, no D exponent, no regional decimal mark, no hex, no inf or nan.
+// The value is the decimal written, correctly rounded to the target type; a value outside
+// the type's range raises overflow; any other text (the empty one too) raises type
+// mismatch. Nothing here allocates except the returned strings, and nothing reads the locale.
+
+#include "shell/run_time_error.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tobu::shell {
+
+double textToDouble(std::string_view text);
+float textToSingle(std::string_view text);
+// Rounded to the nearest whole number, halves to the even one (2.5 → 2, 3.5 → 4, −2.5 → −2).
+std::int16_t textToInteger(std::string_view text);
+std::int32_t textToLong(std::string_view text);
+
+// Whether text is a number text by the rule above (its value may still overflow a type).
+bool isNumberText(std::string_view text);
+
+// Nearest whole number, halves to the even one: the rule wherever a Double becomes an
+// index or a count. Overflow when the value does not fit 64 bits or is not finite.
+std::int64_t roundHalfEven(double value);
+
+// Display patterns: "####0.000", "####0.00", "###0.00", "#0.00000", "####0.00000",
+// "####0.0000000", "####0.00000000", "0.000E+00", "0.000e+00", "#.###", "####.####".
+// A Double is first taken as 15 correctly rounded significant digits, a Single as 7; the
+// pattern then rounds those digits half away from zero. A negative value keeps its "-"
+// even when it rounds to zero.
+std::string formatNumber(double value, std::string_view pattern);
+std::string formatNumber(float value, std::string_view pattern);
+// A result the handler never assigned shows as the empty text.
+std::string formatNumber(std::optional<double> value, std::string_view pattern);
+
+// Plain text without a pattern: at most 15 significant digits for a Double, 7 for a
+// Single, trailing zeros dropped, exponent form ("1E-05", "1.234568E+07") below 1e-4 or
+// from the digit count up.
+std::string numberToText(double value);
+std::string numberToText(float value);
+std::string numberToText(std::int16_t value);
+std::string numberToText(std::int32_t value);
+
+} // namespace tobu::shell

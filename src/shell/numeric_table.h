@@ -1,0 +1,55 @@
+#pragma once
+// The numeric-table loader: all items of a file, folded into rows by index arithmetic.
+// Memory is in proportion to the file, never to a tool's capacity.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tobu::shell {
+
+struct TableRules {
+    std::size_t itemCapacity;   // more items: subscript out of range
+    bool sixteenBitCounters;    // the 32,768th item or line: overflow
+    std::size_t rowCapacity;    // 0 for no limit of its own; more rows: subscript out of range
+    std::size_t columnCapacity; // 0 for no limit of its own; more columns: subscript out of range
+};
+
+// The three tools' rules.
+TableRules contourTableRules();   // 10,000,000 items, 1,000,000 rows, 50 columns
+TableRules rmaTableRules();       // 200,000 items, 16-bit counters, 10,000 rows, 200 columns
+TableRules uniaxialTableRules();  // 10,000,000 items, 99,999 rows
+
+class NumericTable {
+public:
+    NumericTable() = default;
+    NumericTable(std::vector<float> items, std::size_t lineCount);
+
+    std::size_t itemCount() const { return items_.size(); }
+    std::size_t lineCount() const { return lineCount_; }
+
+    // item k, numbered from 1; any k outside 1..itemCount reads 0.
+    float item(std::size_t k) const { return k >= 1 && k <= items_.size() ? items_[k - 1] : 0.0f; }
+
+    // Items per line, unrounded. Overflow for an empty file (0 ÷ 0).
+    double itemsPerLine() const;
+    // Items per line rounded half to even: the column count of the folded table.
+    std::size_t columns() const;
+
+    // Row r (1..lineCount), column c (1..columns()) holds item c + columns()·(r − 1).
+    // Column 0, columns past columns() and cells past the last item read 0.
+    float cell(std::size_t row, std::size_t column) const;
+
+    const std::vector<float>& items() const { return items_; }
+
+private:
+    std::vector<float> items_;
+    std::size_t lineCount_ = 0;
+    std::size_t columns_ = 0;
+};
+
+// Reads the file once, counts items and lines, and checks the rules' capacities.
+NumericTable loadNumericTable(const std::string& path, const TableRules& rules);
+
+} // namespace tobu::shell

@@ -1,0 +1,17 @@
+#pragma once
+// Runs the built program as `tobu press ...` and collects what it printed.
+
+#include <string>
+#include <vector>
+
+namespace tobu::test {
+
+struct PressOutcome {
+    int exitStatus = -1;
+    std::vector<std::string> lines; // standard output, one entry per line, CR LF not expected
+    std::string errorText;          // standard error
+};
+
+PressOutcome runPress(const std::vector<std::string>& arguments);
+
+} // namespace tobu::test
