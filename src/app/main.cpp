@@ -6,7 +6,6 @@
 #include "shell/ui/window_registry.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <cstring>
 
 int main(int argc, char** argv) {
@@ -18,7 +17,6 @@ int main(int argc, char** argv) {
     if (pressing)
         return tobu::app::runPress(std::vector<std::string>(argv + 2, argv + argc));
 
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tobu.svg")));
     // The program ends when its last window is unloaded, not when the last visible one
     // closes: a window written to before it is shown is loaded too.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -5,6 +5,9 @@
 
 #include <QIcon>
 
+// The icon lives in a static library: its resources must be registered by hand.
+static void registerLauncherResources() { Q_INIT_RESOURCE(tobu); }
+
 namespace tobu::ui {
 
 namespace {
@@ -49,6 +52,7 @@ std::unique_ptr<ToolWindow> buildLauncher(WindowRegistry& registry) {
         spec.controls.push_back(control);
     }
     auto window = std::make_unique<ToolWindow>(registry, spec);
+    registerLauncherResources();
     window->setWindowIcon(QIcon(QStringLiteral(":/tobu.svg")));
     for (const auto& b : kButtons) {
         if (b.opens)

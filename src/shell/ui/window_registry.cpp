@@ -62,10 +62,13 @@ void WindowRegistry::unload(const std::string& name) {
     ToolWindow* window = found->second;
     loaded_.erase(found);
     window->hide();
-    // The window may be unloading itself from inside one of its own handlers.
+    // The window may be unloading itself from inside one of its own handlers: it goes once
+    // that handler has returned, and only then is it known whether it was the last one.
+    connect(window, &QObject::destroyed, this, [this] {
+        if (loaded_.empty() && onLastUnloaded_)
+            onLastUnloaded_();
+    });
     window->deleteLater();
-    if (loaded_.empty() && onLastUnloaded_)
-        onLastUnloaded_();
 }
 
 } // namespace tobu::ui

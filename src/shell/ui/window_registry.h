@@ -4,6 +4,7 @@
 // and discarded with its field texts when unloaded. When the last window is unloaded the
 // program ends.
 
+#include <QObject>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,7 +24,7 @@ struct WindowEntry {
     std::function<void(WindowRegistry&)> beforeShow;
 };
 
-class WindowRegistry {
+class WindowRegistry : public QObject {
 public:
     WindowRegistry(Desktop& desktop, std::vector<WindowEntry> catalog);
     ~WindowRegistry();
@@ -51,7 +52,8 @@ public:
     // first, so that stays true if a handler ever keeps a file open.
     void closeAllFiles() {}
 
-    // Called once the last loaded window has been unloaded.
+    // Called when the last loaded window has been unloaded and is gone; a handler that
+    // unloads its own window and then shows another never ends the program.
     void setOnLastUnloaded(std::function<void()> action) { onLastUnloaded_ = std::move(action); }
 
 private:

@@ -25,7 +25,7 @@ TEST_F(Sig2Window, PrincipalGoWritesTheThreeResults) {
     EXPECT_EQ(w.text("Text4"), "12.071");
     EXPECT_EQ(w.text("Text5"), "-2.071");
     EXPECT_EQ(w.text("Text6"), "67.50");
-    EXPECT_TRUE(desktop.events().empty());
+    EXPECT_EQ(desktop.events(), std::vector<std::string>{"!show sig2"});
 }
 
 TEST_F(Sig2Window, RotationGoWritesTheRotatedComponents) {
@@ -48,9 +48,7 @@ TEST_F(Sig2Window, AnUnreadableFieldIsReportedAndNothingIsLost) {
     ASSERT_TRUE(w.click("Command1"));
     w.setText("Text2", "abc");
     EXPECT_FALSE(w.click("Command1"));
-    ASSERT_EQ(desktop.events().size(), 1u);
-    EXPECT_EQ(desktop.events()[0].rfind("!error type mismatch: the field sigy", 0), 0u)
-        << desktop.events()[0];
+    EXPECT_EQ(desktop.events().back(), "!error type mismatch: the field sigy: \"abc\" is not a number");
     // The earlier results stay, the window stays, and the failing field is selected.
     EXPECT_EQ(w.text("Text4"), "10.000");
     EXPECT_EQ(registry.loaded("sig2"), &w);
