@@ -6,12 +6,26 @@
 #include "shell/ui/window_registry.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <cstring>
+
+namespace {
+
+// Headless runs keep standard error for their own messages: the offscreen platform's
+// notices (no raise(), no runtime folder) say nothing about the user's steps.
+void dropPlatformNotices(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     const bool pressing = argc >= 2 && std::strcmp(argv[1], "press") == 0;
-    if (pressing)
+    if (pressing) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(dropPlatformNotices);
+    }
     QApplication application(argc, argv);
     tobu::app::applyApplicationStyle();
     if (pressing)
