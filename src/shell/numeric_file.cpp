@@ -51,17 +51,15 @@ std::string readWholeFile(const std::string& path) {
     if (S_ISDIR(status.st_mode))
         throwCannotRead(path, EISDIR);
 
-    // One read of the size the file has now; the loop only matters for a file that grows
-    // meanwhile or reports no size (a pipe, a device).
-    std::string bytes;
-    bytes.resize(S_ISREG(status.st_mode) && status.st_size > 0
-                     ? static_cast<std::size_t>(status.st_size)
-                     : std::size_t{4096});
+    // One read of the size the file has now. Small reads after it only matter for a file
+    // that grows meanwhile or reports no size (a pipe, a device, /proc).
+    std::string bytes(S_ISREG(status.st_mode) ? static_cast<std::size_t>(status.st_size) : 0, '\0');
     std::size_t filled = 0;
     for (;;) {
-        if (filled == bytes.size())
-            bytes.resize(bytes.size() + bytes.size() / 2 + 4096);
-        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        char block[4096];
+        const bool full = filled == bytes.size();
+        char* into = full ? block : bytes.data() + filled;
+        const ssize_t got = ::read(fd, into, full ? sizeof block : bytes.size() - filled);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -69,7 +67,12 @@ std::string readWholeFile(const std::string& path) {
         }
         if (got == 0)
             break;
-        filled += static_cast<std::size_t>(got);
+        if (full) {
+            bytes.append(block, static_cast<std::size_t>(got));
+            filled = bytes.size();
+        } else {
+            filled += static_cast<std::size_t>(got);
+        }
     }
     bytes.resize(filled);
     return bytes;
