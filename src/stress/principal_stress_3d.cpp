@@ -78,7 +78,7 @@ EigenSystem3 jacobiEigen3(const Matrix3& matrix) {
         }
         const double difference = finiteComponent(a[p][p] - a[q][q]);
         double t = kHalfRightAngle;
-        if (!(std::fabs(difference) < kEqualDiagonal))
+        if (std::fabs(difference) >= kEqualDiagonal)
             t = 0.5 * std::atan(shell::checkedDivide(2.0 * a[p][q], difference,
                                                      "the tangent of a Jacobi rotation"));
         rotate(a, v, p, q, t);

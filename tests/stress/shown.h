@@ -1,23 +1,19 @@
 #pragma once
-// How the 3D stress window shows a figure: "####0.00".
+// How the 3D stress window shows a figure: formatNumber with "####0.00".
+
+#include "shell/number_text.h"
 
 #include <gtest/gtest.h>
 
-#include <charconv>
-#include <cmath>
-#include <string>
 #include <string_view>
 
 namespace tobu::test {
 
-// Until the shared number formatting is available this checks that the value lies within
-// half a unit of the second decimal of the expected text, which fixes the digits shown.
 inline ::testing::AssertionResult shows(double value, std::string_view text) {
-    double expected = 0.0;
-    std::from_chars(text.data(), text.data() + text.size(), expected);
-    if (std::fabs(value - expected) < 0.005)
+    const std::string shown = shell::formatNumber(value, "####0.00");
+    if (shown == text)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << value << " does not show as " << text;
+    return ::testing::AssertionFailure() << value << " shows as " << shown << ", not " << text;
 }
 
 } // namespace tobu::test
