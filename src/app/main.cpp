@@ -1,1 +1,42 @@
-int main() { return 0; }
+// Starts the launcher, or with `press` drives one window headless (see press_driver.h).
+
+#include "app/press_driver.h"
+#include "app/window_catalog.h"
+#include "shell/ui/gui_desktop.h"
+#include "shell/ui/window_registry.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Headless runs keep standard error for their own messages: the offscreen platform's
+// notices (no raise(), no runtime folder) say nothing about the user's steps.
+void dropPlatformNotices(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const bool pressing = argc >= 2 && std::strcmp(argv[1], "press") == 0;
+    if (pressing) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(dropPlatformNotices);
+    }
+    QApplication application(argc, argv);
+    tobu::app::applyApplicationStyle();
+    if (pressing)
+        return tobu::app::runPress(std::vector<std::string>(argv + 2, argv + argc));
+
+    // The program ends when its last window is unloaded, not when the last visible one
+    // closes: a window written to before it is shown is loaded too.
+    QApplication::setQuitOnLastWindowClosed(false);
+    tobu::ui::GuiDesktop desktop;
+    tobu::ui::WindowRegistry registry(desktop, tobu::app::windowCatalog());
+    registry.setOnLastUnloaded([] { QCoreApplication::quit(); });
+    registry.show("Main");
+    return QApplication::exec();
+}

@@ -5,9 +5,12 @@
 // most one full stop among them (digits may be missing on one side, not on both), an
 // optional exponent (E or e, an optional sign, digits), optional blanks. Nothing else: no
 // grouping commas, no D exponent, no regional decimal mark, no hex, no inf or nan.
-// The value is the decimal written, correctly rounded to the target type; a value outside
-// the type's range raises overflow; any other text (the empty one too) raises type
-// mismatch. Nothing here allocates except the returned strings, and nothing reads the locale.
+// The value is the decimal written, correctly rounded to the target type (a Single straight
+// from the decimal, never through a Double); a value outside the type's range raises
+// overflow, while one too small to tell from zero reads as zero; any other text (the empty
+// or blank one too) raises type mismatch. The error's detail quotes the text.
+// A value that is not finite is never written: formatting or writing one raises overflow.
+// Nothing here allocates except the returned strings, and nothing reads the locale.
 
 #include "shell/run_time_error.h"
 
@@ -20,7 +23,8 @@ namespace tobu::shell {
 
 double textToDouble(std::string_view text);
 float textToSingle(std::string_view text);
-// Rounded to the nearest whole number, halves to the even one (2.5 → 2, 3.5 → 4, −2.5 → −2).
+// Rounded to the nearest whole number, halves to the even one (2.5 → 2, 3.5 → 4, −2.5 → −2),
+// decided on the written decimal: "2.5000000000000000001" gives 3.
 std::int16_t textToInteger(std::string_view text);
 std::int32_t textToLong(std::string_view text);
 
@@ -35,7 +39,9 @@ std::int64_t roundHalfEven(double value);
 // "####0.0000000", "####0.00000000", "0.000E+00", "0.000e+00", "#.###", "####.####".
 // A Double is first taken as 15 correctly rounded significant digits, a Single as 7; the
 // pattern then rounds those digits half away from zero. A negative value keeps its "-"
-// even when it rounds to zero.
+// even when it rounds to zero; a stored negative zero shows as zero, without it. Every
+// integer digit is written, however large the value. A text that is no such pattern (0 and
+// # placeholders, a full stop, an exponent part like "E+00") is an invalid call.
 std::string formatNumber(double value, std::string_view pattern);
 std::string formatNumber(float value, std::string_view pattern);
 // A result the handler never assigned shows as the empty text.
@@ -43,7 +49,7 @@ std::string formatNumber(std::optional<double> value, std::string_view pattern);
 
 // Plain text without a pattern: at most 15 significant digits for a Double, 7 for a
 // Single, trailing zeros dropped, exponent form ("1E-05", "1.234568E+07") below 1e-4 or
-// from the digit count up.
+// from the digit count up. A negative zero gives "0".
 std::string numberToText(double value);
 std::string numberToText(float value);
 std::string numberToText(std::int16_t value);

@@ -1,0 +1,168 @@
+#include "app/press_driver.h"
+
+#include "app/window_catalog.h"
+#include "shell/ui/picture_box.h"
+#include "shell/ui/scripted_desktop.h"
+#include "shell/ui/tool_window.h"
+#include "shell/ui/window_registry.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <cstdio>
+#include <map>
+#include <optional>
+
+namespace tobu::app {
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+void printLine(const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+int usage(const std::string& message) {
+    std::fprintf(stderr, "tobu press: %s\n", message.c_str());
+    std::fprintf(stderr, "usage: tobu press WINDOW [NAME=TEXT | --pick=PATH | --draw | NAME | "
+                         "--save-picture=FILE]...\n");
+    return kUsageError;
+}
+
+bool startsWith(const std::string& text, const std::string& prefix) {
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+std::map<std::string, std::string> snapshot(const ui::ToolWindow& window) {
+    std::map<std::string, std::string> texts;
+    for (const auto& name : window.textFieldNames())
+        texts[name] = window.text(name);
+    return texts;
+}
+
+// Checks a step against the window before anything runs; an empty result means it is valid.
+std::optional<std::string> stepProblem(const ui::ToolWindow& window, const std::string& step) {
+    if (startsWith(step, "--pick="))
+        return std::nullopt;
+    if (step == "--draw" || startsWith(step, "--save-picture=")) {
+        if (!window.firstPicture())
+            return "window " + window.name() + " has no drawing surface for " + step;
+        if (step == "--save-picture=")
+            return std::string("--save-picture needs a file name");
+        return std::nullopt;
+    }
+    if (startsWith(step, "-"))
+        return "unknown option " + step;
+    const auto equals = step.find('=');
+    if (equals == std::string::npos) {
+        if (!window.isButton(step))
+            return "window " + window.name() + " has no command button " + step;
+        return std::nullopt;
+    }
+    const std::string name = step.substr(0, equals);
+    const std::string value = step.substr(equals + 1);
+    if (window.hasTextField(name))
+        return std::nullopt;
+    if (window.isChoice(name)) {
+        if (value != "0" && value != "1")
+            return "option button or check box " + name + " takes 1 or 0";
+        return std::nullopt;
+    }
+    return "window " + window.name() + " has no text field, option button or check box " + name;
+}
+
+} // namespace
+
+std::string escapeFieldText(const std::string& text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '\r':
+            escaped += "\\r";
+            break;
+        case '\n':
+            escaped += "\\n";
+            break;
+        case '\t':
+            escaped += "\\t";
+            break;
+        case '\\':
+            escaped += "\\\\";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+int runPress(const std::vector<std::string>& arguments) {
+    if (arguments.empty())
+        return usage("no window named");
+    const std::string& windowName = arguments.front();
+
+    bool reporting = false;
+    ui::ScriptedDesktop desktop([&reporting](const std::string& line) {
+        if (reporting)
+            printLine(line);
+    });
+    ui::WindowRegistry registry(desktop, windowCatalog());
+    if (!registry.knows(windowName))
+        return usage("unknown window " + windowName);
+    registry.open(windowName);
+    ui::ToolWindow* window = registry.loaded(windowName);
+
+    const std::vector<std::string> steps(arguments.begin() + 1, arguments.end());
+    for (const auto& step : steps)
+        if (const auto problem = stepProblem(*window, step))
+            return usage(*problem);
+
+    reporting = true;
+    int status = 0;
+    for (std::size_t i = 0; i < steps.size() && status == 0; ++i) {
+        const std::string& step = steps[i];
+        window = registry.loaded(windowName);
+        if (!window)
+            return usage("window " + windowName + " was closed before " + step);
+        if (startsWith(step, "--pick=")) {
+            const std::string path = step.substr(7);
+            desktop.queuePick(path.empty() ? std::nullopt
+                                           : std::optional<QString>(QString::fromStdString(path)));
+        } else if (step == "--draw") {
+            window->firstPicture()->setObserver(printLine);
+        } else if (startsWith(step, "--save-picture=")) {
+            const QString file = QString::fromStdString(step.substr(15));
+            if (!window->firstPicture()->image().save(file, "PNG")) {
+                std::fprintf(stderr, "tobu press: could not save the picture to %s\n",
+                             step.substr(15).c_str());
+                status = 1;
+            }
+        } else if (const auto equals = step.find('='); equals != std::string::npos) {
+            const std::string name = step.substr(0, equals);
+            const std::string value = step.substr(equals + 1);
+            if (window->hasTextField(name))
+                window->setText(name, value);
+            else
+                window->setSelected(name, value == "1");
+        } else {
+            const auto before = snapshot(*window);
+            const bool succeeded = window->click(step);
+            if (ui::ToolWindow* after = registry.loaded(windowName)) {
+                for (const auto& name : after->textFieldNames()) {
+                    const std::string text = after->text(name);
+                    if (text != before.at(name))
+                        printLine(name + "\t" + escapeFieldText(text));
+                }
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (!succeeded)
+                status = 1;
+        }
+    }
+    return status;
+}
+
+} // namespace tobu::app

@@ -1,0 +1,155 @@
+#pragma once
+// A window is declared as a table of its controls; one framework function turns the table
+// into widgets (ToolWindow). Positions and sizes are in twips from the top-left corner of the
+// client area, or of the frame named as container.
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tobu::ui {
+
+enum class ControlKind {
+    Label,
+    TextField,
+    CommandButton,
+    OptionButton,
+    CheckBox,
+    Frame,
+    PictureBox
+};
+
+struct ControlSpec {
+    ControlKind kind = ControlKind::Label;
+    std::string name; // the objectName; may be empty for a label nobody refers to
+    QString text;     // caption, or a field's default text
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    std::string container; // a frame's name; empty for the window itself
+    std::string describes; // for a label: the field it names, so errors can say "sigx"
+    bool enabled = true;
+    bool multiLine = false;   // text field with several lines and a vertical scroll bar
+    bool selected = false;    // option button selected, check box checked
+    bool borderless = false;  // frame drawn without border or caption
+    double fontPoints = 0.0;  // 0: the default font
+    QStringList fontFamilies; // first choice first; empty: the default family
+
+    ControlSpec& in(std::string frame) {
+        container = std::move(frame);
+        return *this;
+    }
+    ControlSpec& disabled() {
+        enabled = false;
+        return *this;
+    }
+    ControlSpec& lines() {
+        multiLine = true;
+        return *this;
+    }
+    ControlSpec& on() {
+        selected = true;
+        return *this;
+    }
+    ControlSpec& noBorder() {
+        borderless = true;
+        return *this;
+    }
+    ControlSpec& font(QStringList families, double points) {
+        fontFamilies = std::move(families);
+        fontPoints = points;
+        return *this;
+    }
+};
+
+inline ControlSpec makeControl(ControlKind kind, std::string name, QString text, int left, int top,
+                               int width, int height) {
+    ControlSpec spec;
+    spec.kind = kind;
+    spec.name = std::move(name);
+    spec.text = std::move(text);
+    spec.left = left;
+    spec.top = top;
+    spec.width = width;
+    spec.height = height;
+    return spec;
+}
+
+inline ControlSpec label(std::string name, QString caption, int left, int top, int width,
+                         int height, std::string describes = {}) {
+    ControlSpec spec = makeControl(ControlKind::Label, std::move(name), std::move(caption), left,
+                                   top, width, height);
+    spec.describes = std::move(describes);
+    return spec;
+}
+inline ControlSpec textField(std::string name, QString text, int left, int top, int width,
+                             int height) {
+    return makeControl(ControlKind::TextField, std::move(name), std::move(text), left, top, width,
+                       height);
+}
+inline ControlSpec button(std::string name, QString caption, int left, int top, int width,
+                          int height) {
+    return makeControl(ControlKind::CommandButton, std::move(name), std::move(caption), left, top,
+                       width, height);
+}
+inline ControlSpec option(std::string name, QString caption, int left, int top, int width,
+                          int height) {
+    return makeControl(ControlKind::OptionButton, std::move(name), std::move(caption), left, top,
+                       width, height);
+}
+inline ControlSpec checkBox(std::string name, QString caption, int left, int top, int width,
+                            int height) {
+    return makeControl(ControlKind::CheckBox, std::move(name), std::move(caption), left, top, width,
+                       height);
+}
+inline ControlSpec frame(std::string name, QString caption, int left, int top, int width,
+                         int height) {
+    return makeControl(ControlKind::Frame, std::move(name), std::move(caption), left, top, width,
+                       height);
+}
+inline ControlSpec pictureBox(std::string name, int left, int top, int width, int height) {
+    return makeControl(ControlKind::PictureBox, std::move(name), {}, left, top, width, height);
+}
+
+// A static line drawn on the window itself (the arrows beside the "Go!" buttons).
+struct LineSpec {
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+};
+
+// How a picture box maps its user units to twips: the top-left corner in user units and
+// the size of one unit in twips.
+struct UserScale {
+    float left = 0.0f;
+    float top = 0.0f;
+    double twipsPerUnit = 15.0;
+};
+
+struct PictureSpec {
+    std::string name;
+    UserScale scale;
+    QColor background = Qt::white;
+};
+
+struct WindowSpec {
+    WindowSpec(std::string windowName, QString windowCaption, int width, int height)
+        : name(std::move(windowName)), caption(std::move(windowCaption)), clientWidth(width),
+          clientHeight(height) {}
+
+    std::string name;
+    QString caption;
+    int clientWidth = 0; // twips
+    int clientHeight = 0;
+    std::vector<ControlSpec> controls;
+    std::vector<LineSpec> lines;
+    std::vector<PictureSpec> pictures; // scale and background of each picture box control
+    std::optional<QColor> background;
+};
+
+} // namespace tobu::ui

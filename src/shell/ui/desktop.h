@@ -1,0 +1,34 @@
+#pragma once
+// What the windows need from the desktop around them: dialogs, the clipboard, the beep and
+// the error box. The real desktop shows them; the scripted one (tests and `tobu press`)
+// answers from a queue and reports each event as a line of text.
+
+#include "shell/run_time_error.h"
+
+#include <QImage>
+#include <QString>
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace tobu::ui {
+
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    virtual void beep() = 0;
+    // Empties the clipboard, then puts the image on it as a bitmap.
+    virtual void copyImage(const QImage& image) = 0;
+    // The open-file dialog: the path the user chose or typed, nullopt when cancelled.
+    // filters are Qt name filters; current is the name the dialog starts with.
+    virtual std::optional<QString> chooseFile(QWidget* parent, const QString& filters,
+                                              const QString& current, bool forSaving) = 0;
+    // Tells the user that a handler failed; the program goes on.
+    virtual void showError(QWidget* window, const shell::RunTimeError& error) = 0;
+    // A handler has shown a window.
+    virtual void windowShown(const std::string& name) = 0;
+};
+
+} // namespace tobu::ui

@@ -1,0 +1,86 @@
+#include "shell/ui/launcher_window.h"
+
+#include "shell/ui/tool_window.h"
+#include "shell/ui/window_registry.h"
+
+#include <QIcon>
+
+// The icon lives in a static library: its resources must be registered by hand.
+static void registerLauncherResources() {
+    Q_INIT_RESOURCE(tobu);
+}
+
+namespace tobu::ui {
+
+namespace {
+
+struct LauncherButton {
+    const char* name;
+    const char* caption;
+    int left;
+    int top;
+    int width;
+    int height;
+    const char* opens; // the window this button shows; null for "Exit"
+};
+
+constexpr LauncherButton kButtons[] = {
+    {"Command3", "Sig2", 120, 120, 1092, 372, "sig2"},
+    {"Command8", "Triaxial", 1320, 120, 1092, 372, "triaxial"},
+    {"Command5", "Sig3", 120, 600, 1092, 372, "sig3main"},
+    {"Command2", "Least", 1320, 600, 1092, 372, "least1"},
+    {"Command6", "Quadratic", 120, 1080, 1092, 372, "quadratic"},
+    {"Command9", "Reduced major axis", 1320, 1080, 1092, 372, "rma"},
+    {"Command1", "Instron", 120, 1560, 1092, 372, "tobumain"},
+    {"Command10", "AV似非似非", 1320, 1560, 1092, 372, "fav"},
+    {"Command11", "cfai", 120, 2040, 1095, 375, "cfai"},
+    {"Command12", "Permeability", 1320, 2040, 1095, 375, "permeability"},
+    {"Command7", "Exit", 120, 2520, 1095, 372, nullptr},
+    {"Command4", "About", 1320, 2520, 1092, 372, "about"},
+};
+
+} // namespace
+
+std::unique_ptr<ToolWindow> buildLauncher(WindowRegistry& registry) {
+    WindowSpec spec{"Main", QStringLiteral("tobu"), 2475, 3120};
+    for (const auto& b : kButtons) {
+        ControlSpec control =
+            button(b.name, QString::fromUtf8(b.caption), b.left, b.top, b.width, b.height);
+        if (std::string(b.name) == "Command9")
+            control.font({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")}, 7.5);
+        // A tool that is not part of this build stays disabled: no placeholder windows.
+        if (b.opens && !registry.knows(b.opens))
+            control.disabled();
+        spec.controls.push_back(control);
+    }
+    auto window = std::make_unique<ToolWindow>(registry, spec);
+    registerLauncherResources();
+    window->setWindowIcon(QIcon(QStringLiteral(":/tobu.svg")));
+    for (const auto& b : kButtons) {
+        if (b.opens)
+            window->onClick(b.name,
+                            [&registry, opens = std::string(b.opens)] { registry.open(opens); });
+    }
+    window->onClick("Command7", [&registry] {
+        registry.closeAllFiles();
+        registry.unload("Main");
+    });
+    return window;
+}
+
+std::unique_ptr<ToolWindow> buildAbout(WindowRegistry& registry) {
+    WindowSpec spec{"about", QStringLiteral("about"), 1710, 1290};
+    spec.controls = {
+        label("Label1", QStringLiteral("tobu\nRock mechanics and rock testing calculators"), 120,
+              120, 1452, 732),
+        button("Command1", QStringLiteral("OK"), 360, 840, 972, 372),
+    };
+    auto window = std::make_unique<ToolWindow>(registry, spec);
+    window->onClick("Command1", [&registry] {
+        registry.closeAllFiles();
+        registry.unload("about");
+    });
+    return window;
+}
+
+} // namespace tobu::ui

@@ -1,0 +1,47 @@
+#include "shell/ui/scripted_desktop.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace tobu::ui {
+
+ScriptedDesktop::ScriptedDesktop(Sink sink) : sink_(std::move(sink)) {}
+
+void ScriptedDesktop::emitLine(const std::string& line) {
+    if (sink_)
+        sink_(line);
+    else
+        events_.push_back(line);
+}
+
+void ScriptedDesktop::beep() {
+    emitLine("!beep");
+}
+
+void ScriptedDesktop::copyImage(const QImage& image) {
+    clipboard_ = image;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setImage(image);
+    emitLine("!clipboard");
+}
+
+std::optional<QString> ScriptedDesktop::chooseFile(QWidget*, const QString& filters, const QString&,
+                                                   bool) {
+    lastFilters_ = filters;
+    if (picks_.empty())
+        return std::nullopt;
+    auto pick = std::move(picks_.front());
+    picks_.pop_front();
+    return pick;
+}
+
+void ScriptedDesktop::showError(QWidget*, const shell::RunTimeError& error) {
+    emitLine("!error " + std::string(shell::errorKindText(error.kind())) + ": " + error.detail());
+}
+
+void ScriptedDesktop::windowShown(const std::string& name) {
+    emitLine("!show " + name);
+}
+
+} // namespace tobu::ui

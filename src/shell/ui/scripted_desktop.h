@@ -1,0 +1,47 @@
+#pragma once
+// A desktop without a person at it: file dialogs answer from a queue (an empty queue is a
+// cancel), and every event is reported as one line to a sink:
+//   !show NAME | !beep | !clipboard | !error KIND: DETAIL
+// `tobu press` prints the lines; window tests read them back.
+
+#include "shell/ui/desktop.h"
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace tobu::ui {
+
+class ScriptedDesktop : public Desktop {
+public:
+    using Sink = std::function<void(const std::string&)>;
+
+    // Without a sink the lines are kept in events().
+    explicit ScriptedDesktop(Sink sink = {});
+
+    // The next file dialog returns path; nullopt queues a cancel.
+    void queuePick(std::optional<QString> path) { picks_.push_back(std::move(path)); }
+
+    void beep() override;
+    void copyImage(const QImage& image) override;
+    std::optional<QString> chooseFile(QWidget* parent, const QString& filters,
+                                      const QString& current, bool forSaving) override;
+    void showError(QWidget* window, const shell::RunTimeError& error) override;
+    void windowShown(const std::string& name) override;
+
+    const std::vector<std::string>& events() const { return events_; }
+    const QImage& clipboardImage() const { return clipboard_; }
+    // The filters the last dialog was opened with, in Qt's form.
+    const QString& lastFilters() const { return lastFilters_; }
+
+private:
+    void emitLine(const std::string& line);
+
+    Sink sink_;
+    std::deque<std::optional<QString>> picks_;
+    std::vector<std::string> events_;
+    QImage clipboard_;
+    QString lastFilters_;
+};
+
+} // namespace tobu::ui

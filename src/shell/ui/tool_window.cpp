@@ -1,0 +1,323 @@
+#include "shell/ui/tool_window.h"
+
+#include "shell/number_text.h"
+#include "shell/ui/desktop.h"
+#include "shell/ui/picture_box.h"
+#include "shell/ui/twips.h"
+#include "shell/ui/window_registry.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <stdexcept>
+
+namespace tobu::ui {
+
+namespace {
+
+void place(QWidget* widget, const ControlSpec& control) {
+    widget->setGeometry(twipsToPixels(control.left), twipsToPixels(control.top),
+                        twipsToPixels(control.width), twipsToPixels(control.height));
+}
+
+// "Text12" sorts after "Text2": the number, not the text, orders fields named Text and a number.
+int textNumber(const std::string& name) {
+    if (name.size() <= 4 || name.compare(0, 4, "Text") != 0)
+        return -1;
+    int number = 0;
+    for (std::size_t i = 4; i < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9')
+            return -1;
+        number = number * 10 + (name[i] - '0');
+    }
+    return number;
+}
+
+} // namespace
+
+ToolWindow::ToolWindow(WindowRegistry& registry, const WindowSpec& spec)
+    : QWidget(nullptr), registry_(registry), name_(spec.name), lines_(spec.lines) {
+    build(spec);
+}
+
+ToolWindow::~ToolWindow() = default;
+
+Desktop& ToolWindow::desktop() const {
+    return registry_.desktop();
+}
+
+void ToolWindow::build(const WindowSpec& spec) {
+    setObjectName(QString::fromStdString(spec.name));
+    setWindowTitle(spec.caption);
+    setFixedSize(twipsToPixels(spec.clientWidth), twipsToPixels(spec.clientHeight));
+    if (spec.background) {
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, *spec.background);
+        setPalette(palette);
+        setAutoFillBackground(true);
+    }
+    // Frames first, so the controls inside them find their parent.
+    for (const auto& control : spec.controls)
+        if (control.kind == ControlKind::Frame)
+            makeControl(control, this, spec);
+    for (const auto& control : spec.controls) {
+        if (control.kind == ControlKind::Frame)
+            continue;
+        QWidget* parent = this;
+        if (!control.container.empty())
+            parent = controls_.at(control.container);
+        makeControl(control, parent, spec);
+        if (control.kind == ControlKind::Label && !control.describes.empty())
+            labels_[control.describes] = control.text.toStdString();
+    }
+}
+
+QWidget* ToolWindow::makeControl(const ControlSpec& control, QWidget* parent,
+                                 const WindowSpec& spec) {
+    QWidget* widget = nullptr;
+    switch (control.kind) {
+    case ControlKind::Label: {
+        auto* label = new QLabel(control.text, parent);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        widget = label;
+        break;
+    }
+    case ControlKind::TextField: {
+        Field field;
+        field.exact = control.text;
+        if (control.multiLine) {
+            auto* edit = new QPlainTextEdit(parent);
+            edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            edit->setPlainText(control.text);
+            connect(edit, &QPlainTextEdit::textChanged, this, [this, name = control.name] {
+                auto& entry = fields_.at(name);
+                if (!entry.settingText)
+                    entry.editedByUser = true;
+            });
+            field.lines = edit;
+            widget = edit;
+        } else {
+            auto* edit = new QLineEdit(control.text, parent);
+            connect(edit, &QLineEdit::textEdited, this,
+                    [this, name = control.name] { fields_.at(name).editedByUser = true; });
+            field.line = edit;
+            widget = edit;
+        }
+        fields_.emplace(control.name, field);
+        break;
+    }
+    case ControlKind::CommandButton: {
+        auto* pushButton = new QPushButton(control.text, parent);
+        connect(pushButton, &QPushButton::clicked, this,
+                [this, name = control.name] { click(name); });
+        buttons_[control.name] = pushButton;
+        widget = pushButton;
+        break;
+    }
+    case ControlKind::OptionButton: {
+        auto* radio = new QRadioButton(control.text, parent);
+        radio->setChecked(control.selected);
+        choices_[control.name] = radio;
+        widget = radio;
+        break;
+    }
+    case ControlKind::CheckBox: {
+        auto* check = new QCheckBox(control.text, parent);
+        check->setChecked(control.selected);
+        choices_[control.name] = check;
+        widget = check;
+        break;
+    }
+    case ControlKind::Frame: {
+        if (control.borderless) {
+            auto* plain = new QFrame(parent);
+            plain->setFrameShape(QFrame::NoFrame);
+            widget = plain;
+        } else {
+            widget = new QGroupBox(control.text, parent);
+        }
+        break;
+    }
+    case ControlKind::PictureBox: {
+        const auto found =
+            std::find_if(spec.pictures.begin(), spec.pictures.end(),
+                         [&](const PictureSpec& p) { return p.name == control.name; });
+        PictureSpec pictureSpec;
+        if (found != spec.pictures.end())
+            pictureSpec = *found;
+        pictureSpec.name = control.name;
+        auto* picture = new PictureBox(parent, control.width, control.height, pictureSpec);
+        picture->move(twipsToPixels(control.left), twipsToPixels(control.top));
+        pictures_[control.name] = picture;
+        widget = picture;
+        break;
+    }
+    }
+    if (control.kind != ControlKind::PictureBox)
+        place(widget, control);
+    if (!control.name.empty()) {
+        widget->setObjectName(QString::fromStdString(control.name));
+        controls_[control.name] = widget;
+    }
+    if (control.fontPoints > 0.0) {
+        QFont font = widget->font();
+        if (!control.fontFamilies.isEmpty())
+            font.setFamilies(control.fontFamilies + QStringList{font.family()});
+        font.setPointSizeF(control.fontPoints);
+        widget->setFont(font);
+    }
+    widget->setEnabled(control.enabled);
+    return widget;
+}
+
+std::string ToolWindow::text(const std::string& field) const {
+    const Field& entry = fields_.at(field);
+    if (!entry.editedByUser)
+        return entry.exact.toStdString();
+    return (entry.line ? entry.line->text() : entry.lines->toPlainText()).toStdString();
+}
+
+void ToolWindow::setText(const std::string& field, const std::string& text) {
+    Field& entry = fields_.at(field);
+    entry.exact = QString::fromStdString(text);
+    entry.editedByUser = false;
+    entry.settingText = true;
+    if (entry.line)
+        entry.line->setText(entry.exact);
+    else
+        entry.lines->setPlainText(entry.exact);
+    entry.settingText = false;
+}
+
+std::vector<std::string> ToolWindow::textFieldNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, field] : fields_)
+        names.push_back(name);
+    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const int na = textNumber(a);
+        const int nb = textNumber(b);
+        if ((na >= 0) != (nb >= 0))
+            return na >= 0;
+        if (na >= 0)
+            return na < nb;
+        return a < b;
+    });
+    return names;
+}
+
+std::string ToolWindow::labelOf(const std::string& field) const {
+    const auto found = labels_.find(field);
+    return found != labels_.end() ? found->second : field;
+}
+
+template <class Convert>
+auto ToolWindow::readField(const std::string& field, Convert convert) const {
+    try {
+        return convert(text(field));
+    } catch (const shell::RunTimeError& error) {
+        throw error.inField(field, labelOf(field));
+    }
+}
+
+double ToolWindow::readDouble(const std::string& field) const {
+    return readField(field, [](const std::string& t) { return shell::textToDouble(t); });
+}
+float ToolWindow::readSingle(const std::string& field) const {
+    return readField(field, [](const std::string& t) { return shell::textToSingle(t); });
+}
+std::int16_t ToolWindow::readInteger(const std::string& field) const {
+    return readField(field, [](const std::string& t) { return shell::textToInteger(t); });
+}
+std::int32_t ToolWindow::readLong(const std::string& field) const {
+    return readField(field, [](const std::string& t) { return shell::textToLong(t); });
+}
+
+bool ToolWindow::isSelected(const std::string& name) const {
+    return choices_.at(name)->isChecked();
+}
+
+void ToolWindow::setSelected(const std::string& name, bool on) {
+    QAbstractButton* choice = choices_.at(name);
+    // Clearing an option button of a group needs the group's exclusivity lifted for a moment.
+    const bool exclusive = choice->autoExclusive();
+    if (!on)
+        choice->setAutoExclusive(false);
+    choice->setChecked(on);
+    choice->setAutoExclusive(exclusive);
+}
+
+bool ToolWindow::hasControl(const std::string& name) const {
+    return controls_.count(name) != 0;
+}
+
+void ToolWindow::setControlEnabled(const std::string& name, bool on) {
+    controls_.at(name)->setEnabled(on);
+}
+
+bool ToolWindow::isControlEnabled(const std::string& name) const {
+    return controls_.at(name)->isEnabled();
+}
+
+PictureBox& ToolWindow::picture(const std::string& name) const {
+    return *pictures_.at(name);
+}
+
+void ToolWindow::onClick(const std::string& button, std::function<void()> handler) {
+    if (buttons_.count(button) == 0)
+        throw std::logic_error("no button " + button + " on " + name_);
+    handlers_[button] = std::move(handler);
+}
+
+bool ToolWindow::click(const std::string& button) {
+    QAbstractButton* target = buttons_.at(button);
+    const auto handler = handlers_.find(button);
+    if (!target->isEnabled() || handler == handlers_.end())
+        return true;
+    try {
+        handler->second();
+        return true;
+    } catch (const shell::RunTimeError& error) {
+        if (!error.field().empty() && fields_.count(error.field()) != 0)
+            selectField(error.field());
+        desktop().showError(this, error);
+        return false;
+    }
+}
+
+void ToolWindow::selectField(const std::string& field) {
+    const Field& entry = fields_.at(field);
+    if (entry.line) {
+        entry.line->setFocus(Qt::OtherFocusReason);
+        entry.line->selectAll();
+    } else {
+        entry.lines->setFocus(Qt::OtherFocusReason);
+        entry.lines->selectAll();
+    }
+}
+
+void ToolWindow::closeEvent(QCloseEvent* event) {
+    // The title-bar box only unloads the window: no file is closed, no launcher shown.
+    event->accept();
+    registry_.unload(name_);
+}
+
+void ToolWindow::paintEvent(QPaintEvent*) {
+    if (lines_.empty())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 0));
+    for (const auto& line : lines_)
+        painter.drawLine(QPointF(line.x1 / kTwipsPerPixel, line.y1 / kTwipsPerPixel),
+                         QPointF(line.x2 / kTwipsPerPixel, line.y2 / kTwipsPerPixel));
+}
+
+} // namespace tobu::ui

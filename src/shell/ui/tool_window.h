@@ -1,0 +1,107 @@
+#pragma once
+// One window of the program, built from its control table. A window reads its fields,
+// calls core functions and writes fields; every button handler runs inside one dispatch
+// that turns a RunTimeError into the error box, puts the cursor on the failing field and
+// keeps the program and every window open.
+
+#include "shell/ui/control_spec.h"
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QAbstractButton;
+
+namespace tobu::ui {
+
+class Desktop;
+class PictureBox;
+class WindowRegistry;
+
+class ToolWindow : public QWidget {
+    Q_OBJECT
+public:
+    ToolWindow(WindowRegistry& registry, const WindowSpec& spec);
+    ~ToolWindow() override;
+
+    const std::string& name() const { return name_; }
+    WindowRegistry& registry() const { return registry_; }
+    Desktop& desktop() const;
+
+    // Text fields. text() gives back exactly what was set (line breaks included) until the
+    // user edits the field.
+    bool hasTextField(const std::string& field) const { return fields_.count(field) != 0; }
+    std::string text(const std::string& field) const;
+    void setText(const std::string& field, const std::string& text);
+    std::vector<std::string> textFieldNames() const;
+
+    // Numbers from fields. A failure is told as a failure of that field, by its label.
+    double readDouble(const std::string& field) const;
+    float readSingle(const std::string& field) const;
+    std::int16_t readInteger(const std::string& field) const;
+    std::int32_t readLong(const std::string& field) const;
+
+    // Option buttons and check boxes.
+    bool isSelected(const std::string& name) const;
+    void setSelected(const std::string& name, bool on);
+
+    bool hasControl(const std::string& name) const;
+    bool isButton(const std::string& name) const { return buttons_.count(name) != 0; }
+    bool isChoice(const std::string& name) const { return choices_.count(name) != 0; }
+    void setControlEnabled(const std::string& name, bool on);
+    bool isControlEnabled(const std::string& name) const;
+
+    PictureBox& picture(const std::string& name) const;
+    // The window's drawing surface, or nullptr when it has none.
+    PictureBox* firstPicture() const {
+        return pictures_.empty() ? nullptr : pictures_.begin()->second;
+    }
+
+    // The file name each open-file dialog of the window remembers between picks.
+    QString& rememberedFile(const std::string& dialog) { return remembered_[dialog]; }
+
+    void onClick(const std::string& button, std::function<void()> handler);
+    // Clicks the button as the user would: nothing happens when it is disabled. Returns
+    // false when the handler failed (the error has been shown).
+    bool click(const std::string& button);
+
+    // The label the user reads beside a field, or the field's name when it has none.
+    std::string labelOf(const std::string& field) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Field {
+        QLineEdit* line = nullptr;
+        QPlainTextEdit* lines = nullptr;
+        QString exact;
+        bool editedByUser = false;
+        bool settingText = false;
+    };
+
+    void build(const WindowSpec& spec);
+    QWidget* makeControl(const ControlSpec& control, QWidget* parent, const WindowSpec& spec);
+    void selectField(const std::string& field);
+    template <class Convert> auto readField(const std::string& field, Convert convert) const;
+
+    WindowRegistry& registry_;
+    std::string name_;
+    std::vector<LineSpec> lines_;
+    std::map<std::string, QWidget*> controls_;
+    std::map<std::string, Field> fields_;
+    std::map<std::string, QAbstractButton*> buttons_;
+    std::map<std::string, QAbstractButton*> choices_;
+    std::map<std::string, PictureBox*> pictures_;
+    std::map<std::string, std::string> labels_; // field -> caption of the label naming it
+    std::map<std::string, std::function<void()>> handlers_;
+    std::map<std::string, QString> remembered_;
+};
+
+} // namespace tobu::ui

@@ -1,0 +1,61 @@
+#include "app/press_driver.h"
+#include "support/press_run.h"
+
+#include <gtest/gtest.h>
+
+namespace tobu::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(PressDriver, PrincipalStressesOfSig2) {
+    const auto outcome = runPress({"sig2", "Text1=0", "Text2=10", "Text3=5", "Command1"});
+    EXPECT_EQ(outcome.exitStatus, 0) << outcome.errorText;
+    EXPECT_EQ(outcome.lines, (Lines{"Text4\t12.071", "Text5\t-2.071", "Text6\t67.50"}));
+}
+
+TEST(PressDriver, RotationOfSig2PrintsOnlyChangedFields) {
+    const auto outcome =
+        runPress({"sig2", "Text1=5", "Text2=5", "Text3=3", "Text7=45", "Command3"});
+    EXPECT_EQ(outcome.exitStatus, 0) << outcome.errorText;
+    EXPECT_EQ(outcome.lines, (Lines{"Text8\t8.000", "Text9\t2.000", "Text10\t-0.00"}));
+}
+
+TEST(PressDriver, AFailingHandlerPrintsTheErrorAndStopsWithStatusOne) {
+    const auto outcome =
+        runPress({"sig2", "Text1=abc", "Text2=0", "Text3=0", "Command1", "Command4"});
+    EXPECT_EQ(outcome.exitStatus, 1);
+    ASSERT_EQ(outcome.lines.size(), 1u);
+    EXPECT_EQ(outcome.lines[0].rfind("!error type mismatch: ", 0), 0u) << outcome.lines[0];
+}
+
+TEST(PressDriver, ClosingShowsTheLauncher) {
+    const auto outcome = runPress({"sig2", "Command2"});
+    EXPECT_EQ(outcome.exitStatus, 0);
+    EXPECT_EQ(outcome.lines, (Lines{"!show Main"}));
+}
+
+TEST(PressDriver, UsageErrorsExitWithTwoAndRunNothing) {
+    const std::vector<std::vector<std::string>> misuses = {
+        {},
+        {"nosuchwindow"},
+        {"sig2", "Command99"},
+        {"sig2", "Text99=1"},
+        {"sig2", "--frobnicate"},
+        {"sig2", "--draw"}, // sig2 has no drawing surface
+        {"sig2", "Text1=1", "Command1", "Label1"},
+    };
+    for (const auto& arguments : misuses) {
+        const auto outcome = runPress(arguments);
+        EXPECT_EQ(outcome.exitStatus, 2) << (arguments.empty() ? "" : arguments.back());
+        EXPECT_TRUE(outcome.lines.empty());
+        EXPECT_FALSE(outcome.errorText.empty());
+    }
+}
+
+TEST(PressDriver, FieldTextsAreEscaped) {
+    EXPECT_EQ(app::escapeFieldText("a\r\nb\tc\\d"), "a\\r\\nb\\tc\\\\d");
+}
+
+} // namespace
+} // namespace tobu::test
