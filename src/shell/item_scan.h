@@ -6,7 +6,8 @@
 // An item is the characters up to the next space, tab, comma, CR or LF. Its text is a number
 // text when it is an optional sign, digits with at most one full stop among them (not missing
 // on both sides) and an optional exponent (E or e, an optional sign, digits); the value is
-// the decimal written, correctly rounded to a Single. Nothing here allocates or reads the
+// the decimal written, correctly rounded to a Single, as textToSingle reads it (a value too
+// small for a Single is 0). Nothing here allocates or reads the
 // locale.
 
 #include <array>

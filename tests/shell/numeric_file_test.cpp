@@ -1,3 +1,4 @@
+#include "shell/number_text.h"
 #include "shell/numeric_file.h"
 #include "support/error_of.h"
 #include "support/fixture_path.h"
@@ -71,6 +72,59 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"RoundedDirectlyToSingle", "1.0000000596046447755", {1.00000012f}},
         ItemCase{"NothingButBlanks", " \t\r\n\r\n ", {}}, ItemCase{"Nothing", "", {}}),
     [](const auto& info) { return info.param.name; });
+
+// An item reads as its text does through the number-text rules, and 0 where the text is
+// not a number.
+TEST(ItemReader, ItemsFollowTheNumberTextRules) {
+    const char* texts[] = {
+        "0",
+        "-0",
+        "+7",
+        "12.5",
+        ".5",
+        "5.",
+        "-.25",
+        "1e5",
+        "1E+05",
+        "2.5e-3",
+        "007.500",
+        "1e-50",
+        "-1e-50",
+        "1e-45",
+        "0.1",
+        "1.0000000596046447755",
+        "16777217",
+        "123456789012345678901234567890",
+        "0.000000000000000000000001234",
+        "1e",
+        "1e+",
+        ".",
+        "-",
+        "+",
+        ".e1",
+        "1.2.3",
+        "0x10",
+        "inf",
+        "nan",
+        "1d5",
+        "--1",
+        "+-1",
+        "1-",
+        "e5",
+        "1,5",
+        "1 5",
+        "12abc",
+    };
+    for (const char* text : texts) {
+        ItemReader reader(text, "one.txt");
+        const float item = reader.readNumericItem();
+        const std::string_view firstItem =
+            std::string_view(text).substr(0, std::string_view(text).find_first_of(" ,"));
+        const float expected = isNumberText(firstItem) ? textToSingle(firstItem) : 0.0f;
+        EXPECT_EQ(item, expected) << text;
+        EXPECT_EQ(std::signbit(item), std::signbit(expected)) << text;
+    }
+}
 
 TEST(ItemReader, ReadingPastTheEndIsInputPastEnd) {
     ItemReader reader("1 2\r\n\r\n", "two.txt");

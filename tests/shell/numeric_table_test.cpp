@@ -1,3 +1,4 @@
+#include "shell/number_text.h"
 #include "shell/numeric_file.h"
 #include "shell/numeric_table.h"
 #include "support/error_of.h"
@@ -261,7 +262,7 @@ TEST(LoadNumericTable, AgreesWithItemReaderAndLineCounter) {
 }
 
 // The loader converts short decimals itself and leaves the rest to std::from_chars; every
-// item must still be the Single nearest to its text, the value from_chars gives.
+// item must still be the Single nearest to its text, as textToSingle gives it.
 TEST(ParseNumericTable, ItemsAreTheSingleNearestToTheirText) {
     std::mt19937_64 random(20240611);
     std::vector<std::string> texts;
@@ -301,9 +302,7 @@ TEST(ParseNumericTable, ItemsAreTheSingleNearestToTheirText) {
     ASSERT_EQ(table.itemCount(), texts.size());
     for (std::size_t k = 0; k < texts.size(); ++k) {
         const std::string& text = texts[k];
-        const char* first = text.data() + (text[0] == '+');
-        float expected = 0.0f;
-        std::from_chars(first, text.data() + text.size(), expected);
+        const float expected = textToSingle(text);
         ASSERT_EQ(table.item(k + 1), expected) << text;
         ASSERT_EQ(std::signbit(table.item(k + 1)), std::signbit(expected)) << text;
     }
