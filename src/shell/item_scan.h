@@ -7,8 +7,7 @@
 // text when it is an optional sign, digits with at most one full stop among them (not missing
 // on both sides) and an optional exponent (E or e, an optional sign, digits); the value is
 // the decimal written, correctly rounded to a Single, as textToSingle reads it (a value too
-// small for a Single is 0). Nothing here allocates or reads the
-// locale.
+// small for a Single is 0). Nothing here allocates or reads the locale.
 
 #include <array>
 #include <bit>
