@@ -1,5 +1,7 @@
 #include "app/window_catalog.h"
 
+#include "calculators/ui/cfai_window.h"
+#include "calculators/ui/permeability_window.h"
 #include "shell/ui/launcher_window.h"
 #include "shell/ui/tool_window.h"
 #include "stress/ui/sig2_window.h"
@@ -14,6 +16,8 @@ std::vector<ui::WindowEntry> windowCatalog() {
         {"Main", ui::buildLauncher, {}},
         {"about", ui::buildAbout, {}},
         {"sig2", stress::ui::buildSig2, {}},
+        {"permeability", calculators::ui::buildPermeability, {}},
+        {"cfai", calculators::ui::buildCfai, {}},
     };
 }
 
