@@ -96,9 +96,10 @@ void writeTextLine(std::string& out, std::initializer_list<std::string_view> ite
         out.append(start - written, ' ');
         out.append(item);
         written = start + item.size();
-        // The zones the item takes, at least its own: the next item starts after them.
-        const std::size_t zones =
-            std::max<std::size_t>(1, (item.size() + zoneWidth - 1) / zoneWidth);
+        // The next item starts at the first zone after the item's end that leaves at least
+        // one blank: an item that exactly fills its zone never touches the next number,
+        // which would make one unreadable figure of two.
+        const std::size_t zones = item.size() / zoneWidth + 1;
         start += zones * zoneWidth;
     }
     out.append("\r\n");

@@ -10,8 +10,8 @@
 namespace tobu::shell {
 
 // Appends one line to out: the first item at column 1, each further item at the start of
-// the next 14-column zone after the end of the one before (an item that exactly fills its
-// zone is followed by the next zone at once), then CR LF.
+// the next 14-column zone after the end of the one before, with at least one blank between
+// (an item that exactly fills its zone is followed by a blank zone), then CR LF.
 void writeTextLine(std::string& out, std::initializer_list<std::string_view> items);
 
 class OutputFile {

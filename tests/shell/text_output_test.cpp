@@ -63,9 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {"1", "2.00", "-3"},
                  "1" + spaces(13) + "2.00" + spaces(10) + "-3\r\n"},
         LineCase{"Item13ThenOneBlank", {chars13, "x"}, chars13 + " x\r\n"},
-        LineCase{"Item14FillsItsZone", {chars14, "x"}, chars14 + "x\r\n"},
+        // A full zone is followed by a blank zone, so two figures never run together.
+        LineCase{"Item14FillsItsZone", {chars14, "x"}, chars14 + spaces(14) + "x\r\n"},
         LineCase{"Item15PushesToZone3", {chars15, "x"}, chars15 + spaces(13) + "x\r\n"},
-        LineCase{"Item28FillsTwoZones", {chars14 + chars14, "x"}, chars14 + chars14 + "x\r\n"},
+        LineCase{"Item28FillsTwoZones", {chars14 + chars14, "x"},
+                 chars14 + chars14 + spaces(14) + "x\r\n"},
         LineCase{"EmptyItemKeepsItsZone", {"", "x"}, spaces(14) + "x\r\n"},
         LineCase{"SecondItemLong",
                  {"a", chars15, "b"},
