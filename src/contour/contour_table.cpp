@@ -8,6 +8,10 @@ shell::NumericTable loadContourTable(const std::string& path) {
     return shell::loadNumericTable(path, shell::contourTableRules());
 }
 
+shell::NumericTable parseContourTable(std::string_view bytes, const std::string& path) {
+    return shell::parseNumericTable(bytes, path, shell::contourTableRules());
+}
+
 std::size_t checkedColumn(std::int32_t column, std::string_view what) {
     if (column < 0 || column > kTableColumns)
         throw shell::RunTimeError(shell::ErrorKind::SubscriptOutOfRange,

@@ -102,7 +102,8 @@ void loadAndDraw(ToolWindow& w) {
     const QString picked = pickFile(w, "CommonDialog1", nullptr, false);
     const std::string path = picked.toStdString();
     w.setText("Text1", path);
-    const std::string bytes = shell::readWholeFile(path);
+    // Opening is the load's first step: a bad path fails before the surface is touched.
+    std::string bytes = shell::readWholeFile(path);
 
     PictureBox& surface = w.picture("Picture1");
     surface.cls();
@@ -112,7 +113,8 @@ void loadAndDraw(ToolWindow& w) {
     settings.yColumn = w.readInteger("Text10");
     settings.zColumn = w.readInteger("Text5");
 
-    const shell::NumericTable table = loadContourTable(path);
+    const shell::NumericTable table = parseContourTable(bytes, path);
+    std::string().swap(bytes); // the items hold the file now
     w.setText("Text7", shell::numberToText(static_cast<std::int32_t>(table.columns())));
     const std::size_t rows = table.lineCount();
 

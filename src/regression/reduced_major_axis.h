@@ -1,0 +1,44 @@
+#pragma once
+// Reduced major axis regression of one table column on another, y = a·x + b: the slope is
+// the ratio of the standard deviations (divisor n) with the sign of the correlation.
+//
+// Every sum, mean, deviation and result is a 32-bit float, each value computed in double
+// from the stored floats and rounded where it is stored; logarithms are ln(v)/L10 in
+// double with L10 = ln 10 held as a float. Those roundings decide the printed digits.
+
+#include "regression/rma_table.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace tobu::regression {
+
+struct RmaResult {
+    float a = 0.0f; // slope
+    float b = 0.0f; // intercept
+    float r = 0.0f; // √|m|, shown as r
+    float m = 0.0f; // Σ zx·zy / (n − 1); up to n/(n − 1) in magnitude
+    // What the intercept error needs.
+    std::int32_t n = 0; // points used
+    float xMean = 0.0f;
+    float sx = 0.0f;
+    float sy = 0.0f;
+};
+
+// Fits column cy against column cx over rows 1..rows. With logX (logY) a row whose x (y)
+// is not above 0 is left out of every sum and of n.
+// Errors (RunTimeError): a column outside 0..200 or rows past 10000, subscript out of
+// range; no usable point, overflow (0/0); all x′ equal (or one point), division by zero,
+// or overflow when all y′ are equal too; all y′ equal, overflow; a sum that does not fit
+// a float, overflow.
+RmaResult computeReducedMajorAxis(const RmaTable& table, std::size_t rows, std::int16_t cx,
+                                  std::int16_t cy, bool logX, bool logY);
+
+// sy·√((1 − m)/(n − 2))·(1 + x̄²/sx²), as a float. Kept apart from the fit because two
+// points give a, b and r but divide by zero here: the caller shows the fit first.
+// Empty when m > 1, where the square root has no real value.
+// Errors (RunTimeError): n = 2, division by zero; a value that does not fit, overflow.
+std::optional<float> computeInterceptError(const RmaResult& fit);
+
+} // namespace tobu::regression

@@ -1,0 +1,187 @@
+#include "regression/reduced_major_axis.h"
+#include "shell/number_text.h"
+#include "support/error_of.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tobu::regression {
+namespace {
+
+using shell::ErrorKind;
+using test::errorKindOf;
+
+// A value as a Single shows it: rounded to 7 significant digits.
+double sevenDigits(double value) {
+    if (value == 0.0)
+        return 0.0;
+    const double scale = std::pow(10.0, 6.0 - std::floor(std::log10(std::fabs(value))));
+    return std::round(value * scale) / scale;
+}
+
+#define EXPECT_SEVEN_DIGITS(actual, expected)                                                      \
+    EXPECT_EQ(sevenDigits(static_cast<double>(actual)), sevenDigits(expected))
+
+// a, b, r and the intercept error as the window shows them; "none" when it has no value.
+struct Shown {
+    std::string a, b, r, interceptError;
+    bool operator==(const Shown&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Shown& shown) {
+    return out << shown.a << " " << shown.b << " " << shown.r << " " << shown.interceptError;
+}
+
+Shown shownOf(const RmaResult& fit) {
+    const std::optional<float> error = computeInterceptError(fit);
+    return {shell::formatNumber(fit.a, "0.000E+00"), shell::formatNumber(fit.b, "0.000E+00"),
+            shell::formatNumber(fit.r, "#.###"),
+            error ? shell::formatNumber(*error, "0.000E+00") : "none"};
+}
+
+// A table of two columns, one row per point.
+RmaTable tableOf(const std::vector<std::pair<float, float>>& points) {
+    std::vector<float> items;
+    for (const auto& [x, y] : points)
+        items.insert(items.end(), {x, y});
+    RmaTable table;
+    foldItemsIntoRmaTable(table, items, points.size(), 2);
+    return table;
+}
+
+RmaResult fitOf(const std::vector<std::pair<float, float>>& points, bool logX = false,
+                bool logY = false) {
+    return computeReducedMajorAxis(tableOf(points), points.size(), 1, 2, logX, logY);
+}
+
+TEST(ReducedMajorAxis, SixPointExample) {
+    const RmaResult fit = fitOf({{1, 2}, {2, 1}, {3, 4}, {4, 3}, {5, 6}, {6, 2}});
+    EXPECT_EQ(fit.n, 6);
+    EXPECT_EQ(fit.xMean, 3.5f);
+    EXPECT_SEVEN_DIGITS(fit.sx, 1.7078252);
+    EXPECT_SEVEN_DIGITS(fit.sy, 1.6329932);
+    EXPECT_SEVEN_DIGITS(fit.a, 0.9561829);
+    EXPECT_SEVEN_DIGITS(fit.m, 0.5019959);
+    EXPECT_SEVEN_DIGITS(fit.b, -0.3466401);
+    EXPECT_SEVEN_DIGITS(fit.r, 0.7085167);
+    const std::optional<float> error = computeInterceptError(fit);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_SEVEN_DIGITS(*error, 2.9962232);
+    EXPECT_EQ(shownOf(fit), (Shown{"9.562E-01", "-3.466E-01", ".709", "2.996E+00"}));
+}
+
+TEST(ReducedMajorAxis, ReversedYGiveANegativeSlope) {
+    const RmaResult fit = fitOf({{1, 2}, {2, 6}, {3, 3}, {4, 4}, {5, 1}, {6, 2}});
+    EXPECT_SEVEN_DIGITS(fit.m, -0.5019959);
+    EXPECT_SEVEN_DIGITS(fit.a, -0.9561829);
+    EXPECT_SEVEN_DIGITS(fit.r, 0.7085167);
+    EXPECT_EQ(shownOf(fit), (Shown{"-9.562E-01", "6.347E+00", ".709", "5.203E+00"}));
+}
+
+TEST(ReducedMajorAxis, PerfectLineHasNoRealInterceptError) {
+    const RmaResult fit = fitOf({{1, 3}, {2, 5}, {3, 7}, {4, 9}, {5, 11}});
+    EXPECT_NEAR(fit.m, 1.25, 1e-6);
+    EXPECT_EQ(computeInterceptError(fit), std::nullopt);
+    EXPECT_EQ(shownOf(fit), (Shown{"2.000E+00", "1.000E+00", "1.118", "none"}));
+}
+
+TEST(ReducedMajorAxis, LogLogFitsAPowerLaw) {
+    const RmaResult fit =
+        fitOf({{1, 2}, {10, 20}, {100, 200}, {1000, 2000}}, /*logX=*/true, /*logY=*/true);
+    EXPECT_NEAR(fit.a, 1.0, 1e-6);
+    EXPECT_NEAR(fit.b, std::log10(2.0), 1e-6);
+    EXPECT_EQ(shell::formatNumber(fit.a, "0.000E+00"), "1.000E+00");
+    EXPECT_EQ(shell::formatNumber(fit.b, "0.000E+00"), "3.010E-01");
+}
+
+TEST(ReducedMajorAxis, LogLeavesOutRowsThatAreNotPositive) {
+    const std::vector<std::pair<float, float>> kept = {{1, 2}, {10, 1}, {100, 4}, {1000, 3}};
+    const std::vector<std::pair<float, float>> withX = {{1, 2},  {0, 9},   {10, 1},
+                                                        {-5, 3}, {100, 4}, {1000, 3}};
+    const std::vector<std::pair<float, float>> withY = {{1, 2},   {7, 0},    {10, 1},
+                                                        {100, 4}, {8, -2.5}, {1000, 3}};
+    const RmaResult expected = fitOf(kept, true, true);
+    for (const auto& points : {withX, withY}) {
+        const RmaResult fit = fitOf(points, true, true);
+        EXPECT_EQ(fit.n, 4);
+        EXPECT_EQ(fit.a, expected.a);
+        EXPECT_EQ(fit.b, expected.b);
+        EXPECT_EQ(fit.m, expected.m);
+        EXPECT_EQ(computeInterceptError(fit), computeInterceptError(expected));
+    }
+    // Without logs the same rows count.
+    EXPECT_EQ(fitOf(withX).n, 6);
+}
+
+TEST(ReducedMajorAxis, ChoosesItsColumnsAndRows) {
+    // The six-point example in columns 3 (x) and 1 (y), with a seventh row outside the fit.
+    const std::vector<float> items = {2, 0, 1, 1, 0, 2, 4, 0,  3, 3,  0,
+                                      4, 6, 0, 5, 2, 0, 6, 99, 0, -99};
+    RmaTable table;
+    foldItemsIntoRmaTable(table, items, 7, 3);
+    const RmaResult fit = computeReducedMajorAxis(table, 6, 3, 1, false, false);
+    EXPECT_NEAR(fit.a, 0.9561829, 1e-7);
+    EXPECT_NEAR(fit.b, -0.3466401, 1e-7);
+}
+
+TEST(ReducedMajorAxis, TwoPointsFitButTheInterceptErrorDividesByZero) {
+    const RmaResult fit = fitOf({{1, 1}, {3, 5}});
+    EXPECT_NEAR(fit.a, 2.0, 1e-6);
+    EXPECT_NEAR(fit.b, -1.0, 1e-6);
+    EXPECT_NEAR(fit.m, 2.0, 1e-6);
+    EXPECT_NEAR(fit.r, std::sqrt(2.0), 1e-6);
+    EXPECT_EQ(errorKindOf([&] { computeInterceptError(fit); }), ErrorKind::DivisionByZero);
+    const RmaResult falling = fitOf({{1, 5}, {3, 1}});
+    EXPECT_EQ(errorKindOf([&] { computeInterceptError(falling); }), ErrorKind::DivisionByZero);
+}
+
+struct FailureCase {
+    const char* name;
+    std::vector<std::pair<float, float>> points;
+    bool logX;
+    ErrorKind kind;
+};
+
+class ReducedMajorAxisFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(ReducedMajorAxisFailure, StopsBeforeAnyResult) {
+    const FailureCase& c = GetParam();
+    EXPECT_EQ(errorKindOf([&] { fitOf(c.points, c.logX); }), c.kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReducedMajorAxis, ReducedMajorAxisFailure,
+    testing::Values(
+        FailureCase{"NoRows", {}, false, ErrorKind::Overflow},
+        FailureCase{"NoPositiveXUnderLog", {{0, 1}, {-1, 2}}, true, ErrorKind::Overflow},
+        FailureCase{"OnePoint", {{1, 2}}, false, ErrorKind::Overflow},
+        FailureCase{"AllXEqual", {{2, 1}, {2, 3}, {2, 4}}, false, ErrorKind::DivisionByZero},
+        FailureCase{"AllPointsEqual", {{2, 1}, {2, 1}, {2, 1}}, false, ErrorKind::Overflow},
+        FailureCase{"AllYEqual", {{1, 5}, {2, 5}, {3, 5}}, false, ErrorKind::Overflow},
+        FailureCase{"SumTooLargeForAFloat", {{3e38f, 1}, {3e38f, 2}}, false, ErrorKind::Overflow}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+
+TEST(ReducedMajorAxis, ColumnsOutsideTheTableAreOutOfRange) {
+    const RmaTable table = tableOf({{1, 2}, {2, 1}, {3, 4}});
+    for (const auto& [cx, cy] : std::vector<std::pair<std::int16_t, std::int16_t>>{
+             {201, 2}, {1, 201}, {-1, 2}, {1, -32768}})
+        EXPECT_EQ(errorKindOf([&] { computeReducedMajorAxis(table, 3, cx, cy, false, false); }),
+                  ErrorKind::SubscriptOutOfRange)
+            << cx << ", " << cy;
+}
+
+TEST(ReducedMajorAxis, ColumnZeroAndUnloadedColumnsReadZeros) {
+    const RmaTable table = tableOf({{1, 2}, {2, 1}, {3, 4}});
+    EXPECT_EQ(errorKindOf([&] { computeReducedMajorAxis(table, 3, 0, 2, false, false); }),
+              ErrorKind::DivisionByZero);
+    EXPECT_EQ(errorKindOf([&] { computeReducedMajorAxis(table, 3, 1, 200, false, false); }),
+              ErrorKind::Overflow);
+}
+
+} // namespace
+} // namespace tobu::regression
