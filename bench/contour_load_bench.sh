@@ -13,7 +13,10 @@ build="$root/build-release"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTOBU_TESTS=OFF >/dev/null
+# GCC's optimiser sees a possibly uninitialized QString in the scripted desktop's queue of
+# picks that is not there; the Release build must not stop on that warning.
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTOBU_TESTS=OFF \
+    -DCMAKE_CXX_FLAGS=-Wno-maybe-uninitialized >/dev/null
 cmake --build "$build" -j2 --target tobu >/dev/null
 c++ -O2 -std=c++20 -o "$work/contour_grid" "$root/bench/contour_grid.cpp"
 "$work/contour_grid" 1000 >"$work/grid.txt"
