@@ -120,6 +120,11 @@ TEST(SolveLeastSquares, MessagesAreTheToolTexts) {
     EXPECT_EQ(illConditionedMessage, "ill2");
 }
 
+TEST(SolveLeastSquares, SingularMessageNamesTheEliminationThatFailed) {
+    EXPECT_EQ(singularMessage(2, 0), "ill2");
+    EXPECT_EQ(singularMessage(2, 1), "2");
+}
+
 struct DependentCase {
     const char* name;
     std::vector<double> A;
