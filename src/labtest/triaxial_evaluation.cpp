@@ -2,7 +2,6 @@
 
 #include "regression/fit_slope.h"
 #include "shell/checked_math.h"
-#include "shell/number_text.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -39,9 +38,7 @@ std::optional<std::string> fitMessage(const SlopeFit& fit) {
     case LeastSquaresStatus::TooFewObservations:
         return regression::tooFewObservationsMessage();
     case LeastSquaresStatus::Singular:
-        if (fit.flaggedElimination == 0)
-            return std::string(regression::illConditionedMessage);
-        return shell::numberToText(fit.eliminationFlag);
+        return regression::singularMessage(fit.eliminationFlag, fit.flaggedElimination);
     }
     return std::nullopt;
 }
