@@ -1,5 +1,8 @@
 #include "app/window_catalog.h"
 
+#include "regression/ui/least1_window.h"
+#include "regression/ui/quadratic_window.h"
+#include "regression/ui/rma_window.h"
 #include "shell/ui/launcher_window.h"
 #include "shell/ui/tool_window.h"
 #include "stress/ui/sig2_window.h"
@@ -14,6 +17,9 @@ std::vector<ui::WindowEntry> windowCatalog() {
         {"Main", ui::buildLauncher, {}},
         {"about", ui::buildAbout, {}},
         {"sig2", stress::ui::buildSig2, {}},
+        {"least1", regression::ui::buildLeast1, regression::ui::writeLeast1Help},
+        {"rma", regression::ui::buildRma, {}},
+        {"quadratic", regression::ui::buildQuadratic, {}},
     };
 }
 
