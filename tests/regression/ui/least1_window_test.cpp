@@ -1,3 +1,4 @@
+#include "regression/ui/layout_check.h"
 #include "support/fixture_path.h"
 #include "support/window_fixture.h"
 
@@ -59,6 +60,35 @@ TEST_F(Least1Window, TheLauncherWritesTheHelpTextAtEveryPress) {
     EXPECT_EQ(registry.loaded("least1"), w);
     EXPECT_EQ(w->text("Text11"), helpText);
     EXPECT_EQ(w->text("FileName"), "kept.txt");
+}
+
+TEST_F(Least1Window, ControlsStandWhereTheTwipsPutThem) {
+    ui::ToolWindow& w = open("least1");
+    expectLayout(w, 5925, 6435,
+                 {{"Label1", "FileName", 120, 120, 810, 264},
+                  {"FileName", "", 960, 120, 2892, 264},
+                  {"Command1", "...", 3960, 120, 252, 252},
+                  {"Label2", "x1", 480, 480, 450, 264},
+                  {"Text1", "", 960, 480, 1212, 264},
+                  {"Label14", "x6", 480, 2280, 450, 264},
+                  {"Text6", "", 960, 2280, 1212, 264},
+                  {"Label7", "Err1", 2520, 480, 450, 264},
+                  {"Text7", "", 3000, 480, 1212, 264},
+                  {"Text8", "", 3000, 840, 1212, 264},
+                  {"Text9", "", 3000, 1200, 1212, 264},
+                  {"Text10", "", 3000, 1560, 1212, 264},
+                  {"Text13", "", 3000, 1920, 1212, 264},
+                  {"Label15", "Err6", 2520, 2280, 450, 264},
+                  {"Text14", "", 3000, 2280, 1212, 264},
+                  {"Frame1", "Format", 4440, 480, 1452, 1092},
+                  {"Option2", "Exponential", 120, 300, 1212, 252},
+                  {"Option1", "Fixed", 120, 660, 1212, 252},
+                  {"Command2", "Go!", 4680, 1800, 972, 372},
+                  {"Command3", "Close", 4680, 2280, 972, 372},
+                  {"Label12", "Message", 120, 2880, 1212, 240},
+                  {"Text12", "", 120, 3120, 4092, 612},
+                  {"Label13", "How to...", 120, 3840, 1212, 240},
+                  {"Text11", nullptr, 120, 4080, 4092, 2052}});
 }
 
 struct ExampleCase {

@@ -1,3 +1,4 @@
+#include "regression/ui/layout_check.h"
 #include "support/window_fixture.h"
 
 #include <ostream>
@@ -26,6 +27,27 @@ TEST_F(QuadraticWindow, OpensFromTheLauncherWithZeroRoots) {
         EXPECT_EQ(w->text(field), "") << field;
     EXPECT_EQ(w->text("Text4"), "0");
     EXPECT_EQ(w->text("Text5"), "0");
+}
+
+TEST_F(QuadraticWindow, ControlsStandWhereTheTwipsPutThem) {
+    ui::ToolWindow& w = open("quadratic");
+    expectLayout(w, 3480, 2805,
+                 {{"Label1", "y = ax^2 + bx +c", 120, 240, 1452, 372},
+                  {"Label2", "a", 120, 600, 210, 264},
+                  {"Text1", "", 360, 600, 972, 264},
+                  {"Label3", "b", 120, 960, 210, 264},
+                  {"Text2", "", 360, 960, 972, 264},
+                  {"Label4", "c", 120, 1320, 210, 264},
+                  {"Text3", "", 360, 1320, 972, 264},
+                  {"Label5", "x1", 2040, 600, 330, 264},
+                  {"Text4", "0", 2400, 600, 972, 264},
+                  {"Label6", "x2", 2040, 960, 330, 264},
+                  {"Text5", "0", 2400, 960, 972, 264},
+                  {"Command1", "Go!", 1800, 1320, 732, 372},
+                  {"Command2", "Close", 2640, 1320, 732, 372},
+                  {"Command3", "Clear", 2640, 120, 732, 372},
+                  {"Label8", "Message", 360, 1680, 1212, 240},
+                  {"Text6", "", 360, 1920, 3012, 732}});
 }
 
 struct RootsCase {

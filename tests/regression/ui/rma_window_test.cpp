@@ -1,3 +1,4 @@
+#include "regression/ui/layout_check.h"
 #include "support/fixture_path.h"
 #include "support/window_fixture.h"
 
@@ -51,6 +52,31 @@ TEST_F(RmaWindow, OpensWithCalculateDisabledAndDefaultColumns) {
     EXPECT_FALSE(w().isSelected("Check2"));
     for (const char* field : {"Text7", "Text8", "Text9", "Text2", "Text12"})
         EXPECT_EQ(w().text(field), "") << field;
+}
+
+TEST_F(RmaWindow, ControlsStandWhereTheTwipsPutThem) {
+    open("rma");
+    expectLayout(w(), 4740, 4350,
+                 {{"Label1", "Data file", 120, 120, 690, 372},
+                  {"Text1", "", 840, 120, 3612, 372},
+                  {"Command3", "Load file", 120, 720, 1212, 492},
+                  {"Command1", "Calculate", 1440, 720, 1212, 492},
+                  {"Label7", "Number of raws", 2760, 720, 930, 372},
+                  {"Text7", "", 3720, 840, 732, 372},
+                  {"Label4", "x", 120, 1320, 450, 372},
+                  {"Text4", "1", 600, 1320, 732, 372},
+                  {"Label10", "y", 1440, 1320, 450, 372},
+                  {"Text10", "2", 1920, 1320, 732, 372},
+                  {"Check1", "Log", 600, 1800, 732, 252},
+                  {"Check2", "Log", 1920, 1800, 732, 252},
+                  {"Label8", "a", 120, 2160, 450, 372},
+                  {"Text8", "", 600, 2160, 972, 372},
+                  {"Label9", "b", 120, 2640, 450, 372},
+                  {"Text9", "", 600, 2640, 972, 372},
+                  {"Label2", "+-", 1680, 2640, 570, 372},
+                  {"Text2", "", 2280, 2640, 852, 372},
+                  {"Label14", "r", 120, 3120, 450, 372},
+                  {"Text12", "", 600, 3120, 972, 372}});
 }
 
 struct FitCase {
