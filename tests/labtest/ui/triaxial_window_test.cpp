@@ -1,7 +1,9 @@
 #include "labtest/triaxial_evaluation.h"
 #include "regression/least_squares.h"
+#include "regression/ui/layout_check.h"
 #include "shell/number_text.h"
 #include "shell/ui/file_dialog.h"
+#include "shell/ui/twips.h"
 #include "support/fixture_path.h"
 #include "support/press_run.h"
 #include "support/window_fixture.h"
@@ -11,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace tobu::test {
@@ -47,28 +50,79 @@ protected:
 TEST_F(TriaxialWindow, OpensWithItsLayoutAndDefaults) {
     ui::ToolWindow& w = open("triaxial");
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Triaxial"));
-    EXPECT_EQ(w.size(), QSize(533, 408)); // 7995 x 6120 twips
-    const std::pair<const char*, const char*> defaults[] = {
-        {"Text1", "*.dat"},   {"Text2", "*.plt"}, {"Text3", "30"},    {"Text4", "60"},
-        {"Text11", "50"},     {"Text15", "1"},    {"Text16", "-30"},  {"Text17", "2"},
-        {"Text18", "-1"},     {"Text19", "3"},    {"Text20", "0.04"}, {"Text24", "4"},
-        {"Text25", "10"},     {"Text21", "1"},    {"Text12", "66.5"}, {"Text13", "0.856"},
-        {"Text14", "-1.712"}, {"Text26", "1"},    {"Text5", "0"},     {"Text6", "0"},
-        {"Text7", "0"},       {"Text8", "0"},     {"Text9", "0"},     {"Text10", ""},
+    expectLayout(w, 7995, 6120,
+                 {
+                     {"Text1", "*.dat", 840, 120, 3372, 264},
+                     {"Command1", "...", 4320, 120, 372, 252},
+                     {"Text2", "*.plt", 840, 480, 3372, 264},
+                     {"Command2", "...", 4320, 480, 372, 252},
+                     {"Text3", "30", 1560, 1080, 732, 264},
+                     {"Text4", "60", 1560, 1440, 732, 264},
+                     {"Text11", "50", 1560, 1800, 732, 264},
+                     {"Command3", "Go!", 120, 2160, 1092, 372},
+                     {"Command4", "Close", 120, 2640, 1092, 372},
+                     {"Text15", "1", 3720, 1080, 612, 264},
+                     {"Text16", "-30", 4680, 1080, 852, 264},
+                     {"Text17", "2", 3720, 1440, 612, 264},
+                     {"Text18", "-1", 4680, 1440, 852, 264},
+                     {"Text19", "3", 3720, 1800, 612, 264},
+                     {"Text20", "0.04", 4680, 1800, 852, 264},
+                     {"Lebel21", "Pc (MPa)", 2400, 2160, 972, 372},
+                     {"Text24", "4", 3720, 2160, 612, 264},
+                     {"Text25", "10", 4680, 2160, 852, 264},
+                     {"Text21", "1", 4680, 2520, 852, 264},
+                     {"Text12", "66.5", 6840, 1080, 732, 264},
+                     {"Text13", "0.856", 6840, 1440, 732, 264},
+                     {"Text14", "-1.712", 6840, 1800, 732, 264},
+                     {"Text26", "1", 6840, 2280, 732, 264},
+                     {"Text5", "0", 2880, 4080, 1332, 264},
+                     {"Text6", "0", 2880, 4440, 1332, 264},
+                     {"Text7", "0", 2880, 4800, 1332, 264},
+                     {"Text8", "0", 2880, 5160, 1332, 264},
+                     {"Text9", "0", 2880, 5520, 1332, 264},
+                     {"Text10", nullptr, 4320, 4200, 3492, 1692},
+                 });
+    EXPECT_EQ(w.text("Text10"), "");
+    ASSERT_NE(w.findChild<QPlainTextEdit*>("Text10"), nullptr); // several lines, scroll bar
+
+    const Placed labels[] = {
+        {"input", nullptr, 120, 120, 612, 372},
+        {"output", nullptr, 120, 480, 612, 372},
+        {"Diameter (mm)", nullptr, 120, 1080, 1212, 372},
+        {"Length (mm)", nullptr, 120, 1440, 1212, 372},
+        {"Piston dia (mm)", nullptr, 120, 1800, 1332, 372},
+        {"Column", nullptr, 3600, 840, 852, 252},
+        {"Cal", nullptr, 4920, 840, 852, 372},
+        {"Load (kN)", nullptr, 2400, 1080, 972, 252},
+        {"Stroke (mm)", nullptr, 2400, 1440, 1092, 252},
+        {"Radial disp. (mm)", nullptr, 2400, 1800, 1332, 372},
+        {"Sampling freq. (Hz)", nullptr, 2400, 2520, 1812, 372},
+        {"A (10^-12)", nullptr, 5760, 1080, 1092, 372},
+        {"B", nullptr, 5760, 1440, 1212, 372},
+        {"C (10^-12)", nullptr, 5760, 1800, 972, 372},
+        {"EPSL (MPa)", nullptr, 5760, 2280, 1092, 372},
+        {"Peak strength  (MPa)", nullptr, 120, 4080, 2052, 372},
+        {"Young's modulus (GPa)", nullptr, 120, 4440, 2052, 372},
+        {"Poisson's ratio", nullptr, 120, 4800, 1332, 372},
+        {"Critical compressive strain (10^-2)", nullptr, 120, 5160, 2652, 252},
+        {"Critical extensile strain (10^-2)", nullptr, 120, 5520, 2652, 372},
+        {"Message:", nullptr, 4320, 3840, 1092, 252},
     };
-    for (const auto& [field, text] : defaults)
-        EXPECT_EQ(w.text(field), text) << field;
+    const auto placed = w.findChildren<QLabel*>();
+    for (const Placed& l : labels) {
+        const auto found = std::find_if(placed.begin(), placed.end(), [&](const QLabel* label) {
+            return label->text() == QString::fromUtf8(l.name);
+        });
+        ASSERT_NE(found, placed.end()) << l.name;
+        EXPECT_EQ((*found)->geometry(),
+                  QRect(ui::twipsToPixels(l.left), ui::twipsToPixels(l.top),
+                        ui::twipsToPixels(l.width), ui::twipsToPixels(l.height)))
+            << l.name;
+    }
+    // Errors name a field by the label beside it.
     EXPECT_EQ(w.labelOf("Text5"), "Peak strength  (MPa)");
     EXPECT_EQ(w.labelOf("Text24"), "Pc (MPa)");
-    auto* pc = w.findChild<QLabel*>("Lebel21");
-    ASSERT_NE(pc, nullptr);
-    EXPECT_EQ(pc->geometry(), QRect(160, 144, 65, 25));
-    auto* message = w.findChild<QPlainTextEdit*>("Text10");
-    ASSERT_NE(message, nullptr);
-    EXPECT_EQ(message->geometry(), QRect(288, 280, 233, 113));
-    EXPECT_EQ(w.findChild<QLineEdit*>("Text25")->geometry(), QRect(312, 144, 57, 18));
-    EXPECT_EQ(w.findChild<QPushButton*>("Command2")->text(), QStringLiteral("..."));
-    EXPECT_EQ(w.findChild<QPushButton*>("Command3")->geometry(), QRect(8, 144, 73, 25));
+    EXPECT_EQ(w.labelOf("Text26"), "EPSL (MPa)");
 }
 
 TEST_F(TriaxialWindow, TheLauncherButtonOpensIt) {
