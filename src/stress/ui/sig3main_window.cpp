@@ -9,10 +9,7 @@
 #include "stress/principal_stress_3d.h"
 #include "stress/stereonet.h"
 
-#include <QButtonGroup>
-#include <QFontMetrics>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStringList>
 #include <QStyle>
 #include <array>
@@ -85,12 +82,13 @@ void addPrincipalTable(WindowSpec& spec) {
         spec.controls.push_back(
             label({}, QString::fromUtf8(kColumns[c]), kPrincipalColumns[c], 240, 732, 240));
     for (const PrincipalRow& row : kPrincipal) {
-        // The row label names the value; the angle cells are named by their control.
+        // Errors name a cell by its row and column: "s2 theta".
         spec.controls.push_back(
             label({}, QString::fromUtf8(row.caption), 2880, row.top, 330, 264, row.fields[0]));
         for (std::size_t c = 0; c < 3; ++c)
             spec.controls.push_back(
-                textField(row.fields[c], {}, kPrincipalColumns[c], row.top, 732, 264));
+                textField(row.fields[c], {}, kPrincipalColumns[c], row.top, 732, 264)
+                    .called(c == 0 ? row.caption : std::string(row.caption) + " " + kColumns[c]));
     }
 }
 
@@ -99,10 +97,14 @@ void addAxisTable(WindowSpec& spec) {
     spec.controls.push_back(label({}, QStringLiteral("theta"), 2040, 2400, 852, 240));
     spec.controls.push_back(label({}, QStringLiteral("x-axis"), 480, 2640, 570, 264));
     spec.controls.push_back(label({}, QStringLiteral("y-axis"), 480, 3000, 570, 264));
-    spec.controls.push_back(textField("Text17", QStringLiteral("0"), 1080, 2640, 852, 264));
-    spec.controls.push_back(textField("Text19", QStringLiteral("90"), 2040, 2640, 852, 264));
-    spec.controls.push_back(textField("Text18", QStringLiteral("90"), 1080, 3000, 852, 264));
-    spec.controls.push_back(textField("Text20", QStringLiteral("90"), 2040, 3000, 852, 264));
+    spec.controls.push_back(
+        textField("Text17", QStringLiteral("0"), 1080, 2640, 852, 264).called("x-axis phai"));
+    spec.controls.push_back(
+        textField("Text19", QStringLiteral("90"), 2040, 2640, 852, 264).called("x-axis theta"));
+    spec.controls.push_back(
+        textField("Text18", QStringLiteral("90"), 1080, 3000, 852, 264).called("y-axis phai"));
+    spec.controls.push_back(
+        textField("Text20", QStringLiteral("90"), 2040, 3000, 852, 264).called("y-axis theta"));
 }
 
 void addPlotControls(WindowSpec& spec) {
@@ -220,43 +222,11 @@ PlotOptions readPlotOptions(const ToolWindow& w) {
     return options;
 }
 
-// Two buttons are taller than one line so that their long captions wrap onto a second line;
-// a Qt push button does not wrap by itself, so the breaks are put where the words stop fitting.
-void wrapCaption(ToolWindow& w, const char* name) {
-    auto* button = w.findChild<QPushButton*>(name);
-    const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
-                       button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-    const int room = button->width() - 2 * margin;
-    const QFontMetrics metrics(button->font());
-    QStringList lines;
-    for (const QString& word : button->text().split(QLatin1Char(' '))) {
-        if (!lines.isEmpty() &&
-            metrics.horizontalAdvance(lines.back() + QLatin1Char(' ') + word) <= room)
-            lines.back() += QLatin1Char(' ') + word;
-        else
-            lines.push_back(word);
-    }
-    button->setText(lines.join(QLatin1Char('\n')));
-}
-
-// Qt groups automatically exclusive option buttons by searching the whole tree below their
-// parent, so the window's own pair would also see the caption options inside Frame1 and no
-// longer switch each other off. An explicit group keeps each set to itself.
-void groupOptions(ToolWindow& w, std::initializer_list<const char*> names) {
-    auto* group = new QButtonGroup(&w);
-    for (const char* name : names)
-        group->addButton(w.findChild<QRadioButton*>(name));
-}
-
 } // namespace
 
 std::unique_ptr<ToolWindow> buildSig3main(WindowRegistry& registry) {
     auto window = std::make_unique<ToolWindow>(registry, sig3mainSpec());
     ToolWindow& w = *window;
-    wrapCaption(w, "Command6");
-    wrapCaption(w, "Command3");
-    groupOptions(w, {"Option1", "Option2", "Option3"});
-    groupOptions(w, {"Option4", "Option5"});
     w.onClick("Command1", [&w] {
         const PrincipalSet principal = computePrincipalStresses3D(readTensorENV(w));
         writePrincipal(w, principal);
