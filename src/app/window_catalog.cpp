@@ -1,5 +1,6 @@
 #include "app/window_catalog.h"
 
+#include "labtest/ui/tobumain_window.h"
 #include "shell/ui/launcher_window.h"
 #include "shell/ui/tool_window.h"
 #include "stress/ui/sig2_window.h"
@@ -14,6 +15,7 @@ std::vector<ui::WindowEntry> windowCatalog() {
         {"Main", ui::buildLauncher, {}},
         {"about", ui::buildAbout, {}},
         {"sig2", stress::ui::buildSig2, {}},
+        {"tobumain", labtest::ui::buildTobumain, {}},
     };
 }
 
