@@ -1,6 +1,7 @@
 #include "regression/least_squares.h"
 
 #include "shell/checked_math.h"
+#include "shell/number_text.h"
 #include "shell/run_time_error.h"
 
 #include <cmath>
@@ -18,6 +19,12 @@ std::string tooFewObservationsMessage() {
     return std::string(tooFewObservationsText) + std::string(solutionNotObtainedText);
 }
 
+std::string singularMessage(std::int32_t eliminationFlag, std::int32_t flaggedElimination) {
+    if (flaggedElimination == 0)
+        return std::string(illConditionedMessage);
+    return shell::numberToText(eliminationFlag);
+}
+
 namespace {
 
 std::size_t count(std::int32_t value) {
@@ -30,11 +37,17 @@ void requireLength(std::size_t have, std::size_t need, const char* what) {
                            std::string(what) + " holds fewer values than its size says");
 }
 
-} // namespace
+// How far a pivot must stand above its rounding-error bound to count: a pivot within 1 %
+// of its bound could be off by that much, and so could every unknown.
+constexpr double pivotMargin = 100.0;
 
+// What forming AᵀA over nline rows can add at most: one rounding per product and per
+// addition, each within ε of √(N(i,i)·N(j,j)) by Cauchy–Schwarz.
 double formingUncertainty(std::int32_t nline) {
     return (static_cast<double>(nline) + 1.0) * std::numeric_limits<double>::epsilon();
 }
+
+} // namespace
 
 GaussResult gaussSolve(std::span<double> N, std::span<double> C, std::int32_t n,
                        double uncertainty) {

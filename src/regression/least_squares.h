@@ -31,6 +31,10 @@ inline constexpr std::string_view illConditionedMessage = "ill2";
 // "NLINE IS LESS THAN NCOL SOLUTION WAS NOT OBTAINED", one blank between NCOL and SOLUTION.
 std::string tooFewObservationsMessage();
 
+// What a caller shows for Singular, where it shows the too-few message: "ill2" when the
+// estimate's elimination was flagged, the flag's value when an error elimination was.
+std::string singularMessage(std::int32_t eliminationFlag, std::int32_t flaggedElimination);
+
 struct LeastSquaresResult {
     LeastSquaresStatus status = LeastSquaresStatus::TooFewObservations;
     std::vector<double> x;         // ncol estimates; empty when TooFewObservations or Singular
@@ -53,12 +57,8 @@ struct LeastSquaresResult {
 LeastSquaresResult solveLeastSquares(std::span<const double> A, std::span<const double> B,
                                      std::int32_t nline, std::int32_t ncol);
 
-// How far a pivot must stand above its rounding-error bound to count.
-inline constexpr double pivotMargin = 100.0;
 // What a normal matrix given as exact still carries: the rounding of its entries.
 inline constexpr double defaultUncertainty = 0x1p-52;
-// What forming AᵀA over nline rows can add at most: one rounding per product and sum.
-double formingUncertainty(std::int32_t nline);
 
 struct GaussResult {
     std::vector<double> X; // n values; empty when flag is not 0
@@ -71,7 +71,7 @@ struct GaussResult {
 // Beside the elimination runs a first-order bound on the rounding error of every entry,
 // starting from uncertainty·√|N(i,i)·N(j,j)| (what N carries in) and adding what each
 // division and update rounds. Pivot k is negligible, and the elimination stops with flag
-// k, when |pivot| ≤ pivotMargin times its bound: it then has no reliable digit. The test
+// k, when |pivot| ≤ 100 times its bound: it then has no reliable digit. The test
 // scales with the entries and with each column, so a well-conditioned system at any
 // scale passes, while a dependent column (an exact zero pivot, or rounding noise in its
 // place) never reaches the unknowns.

@@ -1,8 +1,10 @@
 #include "regression/rma_table.h"
 
+#include "shell/number_text.h"
 #include "shell/run_time_error.h"
 
 #include <algorithm>
+#include <string>
 
 namespace tobu::regression {
 
@@ -15,6 +17,10 @@ void requireWithin(std::size_t row, std::size_t column) {
     if (row > RmaTable::maxRow || column > RmaTable::maxColumn)
         throw RunTimeError(ErrorKind::SubscriptOutOfRange,
                            "the table holds rows 0 to 10000 and columns 0 to 200");
+}
+
+std::string countText(std::size_t count) {
+    return shell::numberToText(static_cast<double>(count));
 }
 
 } // namespace
@@ -60,11 +66,11 @@ void foldItemsIntoRmaTable(RmaTable& table, std::span<const float> items, std::s
                            std::size_t itemsPerLine) {
     if (lines > RmaTable::maxRow)
         throw RunTimeError(ErrorKind::SubscriptOutOfRange,
-                           "the file has more than 10000 lines, the rows the table holds");
+                           "the file has " + countText(lines) + " lines; the table holds 10000");
     if (itemsPerLine > RmaTable::maxColumn)
         throw RunTimeError(ErrorKind::SubscriptOutOfRange,
-                           "the file has more than 200 items per line, the columns the table "
-                           "holds");
+                           "the file has " + countText(itemsPerLine) +
+                               " items per line; the table holds 200");
     table.growTo(lines, itemsPerLine);
     for (std::size_t j = 1; j <= lines; ++j) {
         for (std::size_t k = 1; k <= itemsPerLine; ++k) {

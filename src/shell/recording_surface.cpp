@@ -13,7 +13,9 @@ std::string shortestText(float value) {
 
 namespace {
 
-std::string point(PointF p) { return shortestText(p.x) + ' ' + shortestText(p.y); }
+std::string point(PointF p) {
+    return shortestText(p.x) + ' ' + shortestText(p.y);
+}
 
 std::string colour(Rgb c) {
     return std::to_string(c.red) + ' ' + std::to_string(c.green) + ' ' + std::to_string(c.blue);

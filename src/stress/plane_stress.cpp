@@ -44,8 +44,8 @@ PlaneStress rotatePlaneStress(const PlaneStress& stress, double alpha) {
     const double s = std::sin(t);
     const double c = std::cos(t);
     // Indexed from 0 here; the sums run in the order (j, k) = (1,1), (1,2), (2,1), (2,2).
-    const std::array<std::array<double, 2>, 2> S{{{stress.sigx, stress.tauxy},
-                                                  {stress.tauxy, stress.sigy}}};
+    const std::array<std::array<double, 2>, 2> S{
+        {{stress.sigx, stress.tauxy}, {stress.tauxy, stress.sigy}}};
     const std::array<std::array<double, 2>, 2> R{{{c, -s}, {s, c}}};
     std::array<std::array<double, 2>, 2> P{};
     for (int l = 0; l < 2; ++l)

@@ -1,4 +1,5 @@
 #include "calculators/cohesion_friction.h"
+#include "shell/number_text.h"
 #include "support/error_of.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,8 @@ using test::errorKindOf;
 struct EnvelopeCase {
     const char* name;
     float qu, slope;
-    double cohesion, angle; // as shown with two decimals
+    const char* cohesion; // as "####0.00" shows them
+    const char* angle;
 };
 
 class CohesionFrictionExample : public testing::TestWithParam<EnvelopeCase> {};
@@ -20,18 +22,17 @@ class CohesionFrictionExample : public testing::TestWithParam<EnvelopeCase> {};
 TEST_P(CohesionFrictionExample, ShowsTheWorkedFigures) {
     const EnvelopeCase& c = GetParam();
     const CohesionFriction result = computeCohesionFriction(c.qu, c.slope);
-    EXPECT_NEAR(result.cohesion, c.cohesion, 0.005);
-    EXPECT_NEAR(result.frictionAngleDegrees, c.angle, 0.005);
+    EXPECT_EQ(shell::formatNumber(result.cohesion, "####0.00"), c.cohesion);
+    EXPECT_EQ(shell::formatNumber(result.frictionAngleDegrees, "####0.00"), c.angle);
 }
 
-INSTANTIATE_TEST_SUITE_P(ComputeCohesionFriction, CohesionFrictionExample,
-                         testing::Values(EnvelopeCase{"SlopeThree", 100, 3, 28.87, 30.00},
-                                         EnvelopeCase{"SlopeFour", 150, 4, 37.50, 36.87},
-                                         EnvelopeCase{"SlopeOne", 100, 1, 50.00, 0.00},
-                                         EnvelopeCase{"SlopeBelowOne", 100, 0.5f, 70.71, -19.47}),
-                         [](const testing::TestParamInfo<EnvelopeCase>& info) {
-                             return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    ComputeCohesionFriction, CohesionFrictionExample,
+    testing::Values(EnvelopeCase{"SlopeThree", 100, 3, "28.87", "30.00"},
+                    EnvelopeCase{"SlopeFour", 150, 4, "37.50", "36.87"},
+                    EnvelopeCase{"SlopeOne", 100, 1, "50.00", "0.00"},
+                    EnvelopeCase{"SlopeBelowOne", 100, 0.5f, "70.71", "-19.47"}),
+    [](const testing::TestParamInfo<EnvelopeCase>& info) { return info.param.name; });
 
 TEST(ComputeCohesionFriction, AngleComesFromTheStoredSingle) {
     // φ is stored as the Single 0.52359879 rad, so the angle is 29.9999975°, not 30.

@@ -1,4 +1,5 @@
 #include "calculators/permeability.h"
+#include "shell/number_text.h"
 #include "support/error_of.h"
 
 #include <gtest/gtest.h>
@@ -20,11 +21,12 @@ double sevenDigits(double value) {
 TEST(Permeability, DefaultViscosityExample) {
     const float k = computePermeability(0.890e-3f, 1.0f, 1.0f, 5.0f, 5.0f);
     EXPECT_EQ(sevenDigits(k), sevenDigits(3.777277e-16));
+    EXPECT_EQ(shell::numberToText(k), "3.777277E-16");
 }
 
 TEST(Permeability, TenTimesTheFlowTwiceDpAndDxIsTenTimesK) {
     const float k = computePermeability(0.890e-3f, 10.0f, 2.0f, 10.0f, 5.0f);
-    EXPECT_EQ(sevenDigits(k), sevenDigits(3.777277e-15));
+    EXPECT_EQ(shell::numberToText(k), "3.777277E-15");
 }
 
 TEST(Permeability, ZeroPressureDifferenceOrDiameterFails) {

@@ -1,9 +1,11 @@
 #include "regression/least_squares.h"
+#include "shell/number_text.h"
 #include "support/error_of.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace tobu::regression {
@@ -30,6 +32,19 @@ TEST(SolveLeastSquares, WorkedLineExample) {
     for (std::size_t l = 0; l < 4; ++l)
         EXPECT_NEAR(fit.residuals[l], residuals[l], 1e-13) << "row " << l + 1;
     EXPECT_EQ(fit.eliminationFlag, 0);
+}
+
+TEST(SolveLeastSquares, WorkedLineExampleShowsInBothFormats) {
+    const LeastSquaresResult fit = solveLeastSquares(lineA, lineB, 4, 2);
+    ASSERT_EQ(fit.status, LeastSquaresStatus::Solved);
+    const std::vector<double> shown = {fit.x[0], fit.x[1], fit.E[0], fit.E[1]};
+    const std::vector<std::string> fixed = {"1.94000", "0.15000", "0.09055", "0.24799"};
+    const std::vector<std::string> exponential = {"1.940e+00", "1.500e-01", "9.055e-02",
+                                                  "2.480e-01"};
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shell::formatNumber(shown[i], "####0.00000"), fixed[i]);
+        EXPECT_EQ(shell::formatNumber(shown[i], "0.000e+00"), exponential[i]);
+    }
 }
 
 TEST(SolveLeastSquares, LeavesTheObservedValuesAlone) {
@@ -103,6 +118,11 @@ TEST(SolveLeastSquares, MessagesAreTheToolTexts) {
     EXPECT_EQ(tooFewObservationsMessage(), "NLINE IS LESS THAN NCOL SOLUTION WAS NOT OBTAINED");
     EXPECT_EQ(cannotCalculateErrorsMessage, "Can't calculate errors!");
     EXPECT_EQ(illConditionedMessage, "ill2");
+}
+
+TEST(SolveLeastSquares, SingularMessageNamesTheEliminationThatFailed) {
+    EXPECT_EQ(singularMessage(2, 0), "ill2");
+    EXPECT_EQ(singularMessage(2, 1), "2");
 }
 
 struct DependentCase {

@@ -1,4 +1,5 @@
 #include "regression/quadratic.h"
+#include "shell/number_text.h"
 #include "support/error_of.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@ struct RootsCase {
     const char* name;
     double a, b, c;
     double x1, x2;
+    const char* shownX1; // as "####0.00000" shows them
+    const char* shownX2;
 };
 
 class QuadraticRoots : public testing::TestWithParam<RootsCase> {};
@@ -24,16 +27,18 @@ TEST_P(QuadraticRoots, AreSolved) {
     ASSERT_TRUE(result.x1 && result.x2);
     EXPECT_EQ(*result.x1, c.x1);
     EXPECT_EQ(*result.x2, c.x2);
+    EXPECT_EQ(shell::formatNumber(result.x1, "####0.00000"), c.shownX1);
+    EXPECT_EQ(shell::formatNumber(result.x2, "####0.00000"), c.shownX2);
 }
 
-INSTANTIATE_TEST_SUITE_P(SolveQuadratic, QuadraticRoots,
-                         testing::Values(RootsCase{"TwoRoots", 1, -3, 2, 2, 1},
-                                         RootsCase{"DoubleRoot", 1, 2, 1, -1, -1},
-                                         // With a < 0, x1 (taking +√D) is the smaller root.
-                                         RootsCase{"NegativeLeadingCoefficient", -1, 0, 4, -2, 2}),
-                         [](const testing::TestParamInfo<RootsCase>& info) {
-                             return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    SolveQuadratic, QuadraticRoots,
+    testing::Values(RootsCase{"TwoRoots", 1, -3, 2, 2, 1, "2.00000", "1.00000"},
+                    RootsCase{"DoubleRoot", 1, 2, 1, -1, -1, "-1.00000", "-1.00000"},
+                    // With a < 0, x1 (taking +√D) is the smaller root.
+                    RootsCase{"NegativeLeadingCoefficient", -1, 0, 4, -2, 2, "-2.00000",
+                              "2.00000"}),
+    [](const testing::TestParamInfo<RootsCase>& info) { return info.param.name; });
 
 TEST(SolveQuadratic, NegativeDiscriminantLeavesTheRootsUnset) {
     const QuadraticResult result = solveQuadratic(1, 0, 1);

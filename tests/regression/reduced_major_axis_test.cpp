@@ -1,9 +1,12 @@
 #include "regression/reduced_major_axis.h"
+#include "shell/number_text.h"
 #include "support/error_of.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -23,6 +26,23 @@ double sevenDigits(double value) {
 
 #define EXPECT_SEVEN_DIGITS(actual, expected)                                                      \
     EXPECT_EQ(sevenDigits(static_cast<double>(actual)), sevenDigits(expected))
+
+// a, b, r and the intercept error as the window shows them; "none" when it has no value.
+struct Shown {
+    std::string a, b, r, interceptError;
+    bool operator==(const Shown&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Shown& shown) {
+    return out << shown.a << " " << shown.b << " " << shown.r << " " << shown.interceptError;
+}
+
+Shown shownOf(const RmaResult& fit) {
+    const std::optional<float> error = computeInterceptError(fit);
+    return {shell::formatNumber(fit.a, "0.000E+00"), shell::formatNumber(fit.b, "0.000E+00"),
+            shell::formatNumber(fit.r, "#.###"),
+            error ? shell::formatNumber(*error, "0.000E+00") : "none"};
+}
 
 // A table of two columns, one row per point.
 RmaTable tableOf(const std::vector<std::pair<float, float>>& points) {
@@ -52,26 +72,22 @@ TEST(ReducedMajorAxis, SixPointExample) {
     const std::optional<float> error = computeInterceptError(fit);
     ASSERT_TRUE(error.has_value());
     EXPECT_SEVEN_DIGITS(*error, 2.9962232);
+    EXPECT_EQ(shownOf(fit), (Shown{"9.562E-01", "-3.466E-01", ".709", "2.996E+00"}));
 }
 
 TEST(ReducedMajorAxis, ReversedYGiveANegativeSlope) {
     const RmaResult fit = fitOf({{1, 2}, {2, 6}, {3, 3}, {4, 4}, {5, 1}, {6, 2}});
     EXPECT_SEVEN_DIGITS(fit.m, -0.5019959);
     EXPECT_SEVEN_DIGITS(fit.a, -0.9561829);
-    EXPECT_NEAR(fit.b, 6.347, 5e-4);
     EXPECT_SEVEN_DIGITS(fit.r, 0.7085167);
-    const std::optional<float> error = computeInterceptError(fit);
-    ASSERT_TRUE(error.has_value());
-    EXPECT_NEAR(*error, 5.203, 5e-4);
+    EXPECT_EQ(shownOf(fit), (Shown{"-9.562E-01", "6.347E+00", ".709", "5.203E+00"}));
 }
 
 TEST(ReducedMajorAxis, PerfectLineHasNoRealInterceptError) {
     const RmaResult fit = fitOf({{1, 3}, {2, 5}, {3, 7}, {4, 9}, {5, 11}});
-    EXPECT_NEAR(fit.a, 2.0, 1e-6);
-    EXPECT_NEAR(fit.b, 1.0, 1e-6);
     EXPECT_NEAR(fit.m, 1.25, 1e-6);
-    EXPECT_NEAR(fit.r, 1.118, 5e-4);
     EXPECT_EQ(computeInterceptError(fit), std::nullopt);
+    EXPECT_EQ(shownOf(fit), (Shown{"2.000E+00", "1.000E+00", "1.118", "none"}));
 }
 
 TEST(ReducedMajorAxis, LogLogFitsAPowerLaw) {
@@ -79,6 +95,8 @@ TEST(ReducedMajorAxis, LogLogFitsAPowerLaw) {
         fitOf({{1, 2}, {10, 20}, {100, 200}, {1000, 2000}}, /*logX=*/true, /*logY=*/true);
     EXPECT_NEAR(fit.a, 1.0, 1e-6);
     EXPECT_NEAR(fit.b, std::log10(2.0), 1e-6);
+    EXPECT_EQ(shell::formatNumber(fit.a, "0.000E+00"), "1.000E+00");
+    EXPECT_EQ(shell::formatNumber(fit.b, "0.000E+00"), "3.010E-01");
 }
 
 TEST(ReducedMajorAxis, LogLeavesOutRowsThatAreNotPositive) {

@@ -75,6 +75,8 @@ TEST(RmaTable, FoldPastCapacityFailsAndLeavesTheTableAsItWas) {
     const std::vector<float> wide(201, 7.0f);
     EXPECT_EQ(errorKindOf([&] { foldItemsIntoRmaTable(table, wide, 1, 201); }),
               ErrorKind::SubscriptOutOfRange);
+    EXPECT_EQ(test::errorOf([&] { foldItemsIntoRmaTable(table, wide, 1, 201); })->detail(),
+              "the file has 201 items per line; the table holds 200");
     const std::vector<float> tall(10001, 7.0f);
     EXPECT_EQ(errorKindOf([&] { foldItemsIntoRmaTable(table, tall, 10001, 1); }),
               ErrorKind::SubscriptOutOfRange);

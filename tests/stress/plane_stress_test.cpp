@@ -23,19 +23,19 @@ TEST_P(PlaneStressTable, ShowsThePrincipalStressesAndAngle) {
     EXPECT_EQ(formatNumber(p.alpha, "####0.00"), c.alpha);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PlaneStressTable,
-    ::testing::Values(PrincipalCase{10, 0, 0, "10.000", "0.000", "0.00"},
-                      // exactly 90 degrees is kept, not folded
-                      PrincipalCase{0, 10, 0, "10.000", "0.000", "90.00"},
-                      PrincipalCase{5, 5, 3, "8.000", "2.000", "45.00"},
-                      PrincipalCase{5, 5, -3, "8.000", "2.000", "-45.00"},
-                      PrincipalCase{5, 5, 0, "5.000", "5.000", "0.00"},
-                      PrincipalCase{0, 10, 5, "12.071", "-2.071", "67.50"},
-                      // 112.5 degrees folds onto -67.5
-                      PrincipalCase{0, 10, -5, "12.071", "-2.071", "-67.50"},
-                      PrincipalCase{10, 0, 5, "12.071", "-2.071", "22.50"},
-                      PrincipalCase{-20, -50, 10, "-16.972", "-53.028", "16.85"}));
+INSTANTIATE_TEST_SUITE_P(Cases, PlaneStressTable,
+                         ::testing::Values(PrincipalCase{10, 0, 0, "10.000", "0.000", "0.00"},
+                                           // exactly 90 degrees is kept, not folded
+                                           PrincipalCase{0, 10, 0, "10.000", "0.000", "90.00"},
+                                           PrincipalCase{5, 5, 3, "8.000", "2.000", "45.00"},
+                                           PrincipalCase{5, 5, -3, "8.000", "2.000", "-45.00"},
+                                           PrincipalCase{5, 5, 0, "5.000", "5.000", "0.00"},
+                                           PrincipalCase{0, 10, 5, "12.071", "-2.071", "67.50"},
+                                           // 112.5 degrees folds onto -67.5
+                                           PrincipalCase{0, 10, -5, "12.071", "-2.071", "-67.50"},
+                                           PrincipalCase{10, 0, 5, "12.071", "-2.071", "22.50"},
+                                           PrincipalCase{-20, -50, 10, "-16.972", "-53.028",
+                                                         "16.85"}));
 
 TEST(PlaneStress, ExactlyNinetyDegreesIsNotFolded) {
     EXPECT_EQ(computePlaneStress({0, 10, 0}).alpha, 90.0);

@@ -12,7 +12,15 @@
 
 namespace tobu::ui {
 
-enum class ControlKind { Label, TextField, CommandButton, OptionButton, CheckBox, Frame, PictureBox };
+enum class ControlKind {
+    Label,
+    TextField,
+    CommandButton,
+    OptionButton,
+    CheckBox,
+    Frame,
+    PictureBox
+};
 
 struct ControlSpec {
     ControlKind kind = ControlKind::Label;
@@ -22,8 +30,8 @@ struct ControlSpec {
     int top = 0;
     int width = 0;
     int height = 0;
-    std::string container;    // a frame's name; empty for the window itself
-    std::string describes;    // for a label: the field it names, so errors can say "sigx"
+    std::string container; // a frame's name; empty for the window itself
+    std::string describes; // for a label: the field it names, so errors can say "sigx"
     bool enabled = true;
     bool multiLine = false;   // text field with several lines and a vertical scroll bar
     bool selected = false;    // option button selected, check box checked
@@ -58,8 +66,8 @@ struct ControlSpec {
     }
 };
 
-inline ControlSpec makeControl(ControlKind kind, std::string name, QString text, int left,
-                               int top, int width, int height) {
+inline ControlSpec makeControl(ControlKind kind, std::string name, QString text, int left, int top,
+                               int width, int height) {
     ControlSpec spec;
     spec.kind = kind;
     spec.name = std::move(name);
@@ -95,8 +103,8 @@ inline ControlSpec option(std::string name, QString caption, int left, int top, 
 }
 inline ControlSpec checkBox(std::string name, QString caption, int left, int top, int width,
                             int height) {
-    return makeControl(ControlKind::CheckBox, std::move(name), std::move(caption), left, top,
-                       width, height);
+    return makeControl(ControlKind::CheckBox, std::move(name), std::move(caption), left, top, width,
+                       height);
 }
 inline ControlSpec frame(std::string name, QString caption, int left, int top, int width,
                          int height) {

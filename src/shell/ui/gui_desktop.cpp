@@ -8,14 +8,17 @@
 namespace tobu::ui {
 
 QString errorMessage(const shell::RunTimeError& error) {
-    QString kind = QString::fromUtf8(shell::errorKindText(error.kind()).data(),
-                                     static_cast<qsizetype>(shell::errorKindText(error.kind()).size()));
+    QString kind =
+        QString::fromUtf8(shell::errorKindText(error.kind()).data(),
+                          static_cast<qsizetype>(shell::errorKindText(error.kind()).size()));
     kind[0] = kind[0].toUpper();
     return kind + QStringLiteral(": ") + QString::fromStdString(error.detail()) +
            QStringLiteral("\n\nNothing further was written; your windows stay open.");
 }
 
-void GuiDesktop::beep() { QApplication::beep(); }
+void GuiDesktop::beep() {
+    QApplication::beep();
+}
 
 void GuiDesktop::copyImage(const QImage& image) {
     QClipboard* clipboard = QGuiApplication::clipboard();

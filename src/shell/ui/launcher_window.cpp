@@ -6,7 +6,9 @@
 #include <QIcon>
 
 // The icon lives in a static library: its resources must be registered by hand.
-static void registerLauncherResources() { Q_INIT_RESOURCE(tobu); }
+static void registerLauncherResources() {
+    Q_INIT_RESOURCE(tobu);
+}
 
 namespace tobu::ui {
 
@@ -42,8 +44,8 @@ constexpr LauncherButton kButtons[] = {
 std::unique_ptr<ToolWindow> buildLauncher(WindowRegistry& registry) {
     WindowSpec spec{"Main", QStringLiteral("tobu"), 2475, 3120};
     for (const auto& b : kButtons) {
-        ControlSpec control = button(b.name, QString::fromUtf8(b.caption), b.left, b.top,
-                                     b.width, b.height);
+        ControlSpec control =
+            button(b.name, QString::fromUtf8(b.caption), b.left, b.top, b.width, b.height);
         if (std::string(b.name) == "Command9")
             control.font({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")}, 7.5);
         // A tool that is not part of this build stays disabled: no placeholder windows.
@@ -56,7 +58,8 @@ std::unique_ptr<ToolWindow> buildLauncher(WindowRegistry& registry) {
     window->setWindowIcon(QIcon(QStringLiteral(":/tobu.svg")));
     for (const auto& b : kButtons) {
         if (b.opens)
-            window->onClick(b.name, [&registry, opens = std::string(b.opens)] { registry.open(opens); });
+            window->onClick(b.name,
+                            [&registry, opens = std::string(b.opens)] { registry.open(opens); });
     }
     window->onClick("Command7", [&registry] {
         registry.closeAllFiles();
@@ -68,9 +71,8 @@ std::unique_ptr<ToolWindow> buildLauncher(WindowRegistry& registry) {
 std::unique_ptr<ToolWindow> buildAbout(WindowRegistry& registry) {
     WindowSpec spec{"about", QStringLiteral("about"), 1710, 1290};
     spec.controls = {
-        label("Label1",
-              QStringLiteral("tobu\nRock mechanics and rock testing calculators"),
-              120, 120, 1452, 732),
+        label("Label1", QStringLiteral("tobu\nRock mechanics and rock testing calculators"), 120,
+              120, 1452, 732),
         button("Command1", QStringLiteral("OK"), 360, 840, 972, 372),
     };
     auto window = std::make_unique<ToolWindow>(registry, spec);

@@ -13,13 +13,15 @@ namespace tobu::ui {
 
 namespace {
 
-QColor toColour(shell::Rgb c) { return QColor(c.red, c.green, c.blue); }
+QColor toColour(shell::Rgb c) {
+    return QColor(c.red, c.green, c.blue);
+}
 
 } // namespace
 
 PictureBox::PictureBox(QWidget* parent, int widthTwips, int heightTwips, const PictureSpec& spec)
-    : QWidget(parent), scale_(spec.scale), background_(spec.background), font_(font()),
-      position_{spec.scale.left, spec.scale.top} {
+    : QWidget(parent), scale_(spec.scale), background_(spec.background),
+      font_(font()), position_{spec.scale.left, spec.scale.top} {
     setObjectName(QString::fromStdString(spec.name));
     setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
     const qreal ratio = parent && parent->screen() ? parent->screen()->devicePixelRatio() : 1.0;
@@ -96,8 +98,8 @@ void PictureBox::print(std::string_view text, bool endsLine) {
     tell(shell::describePrint(position_, text, endsLine));
     const double pixelsToUnits = kTwipsPerPixel / scale_.twipsPerUnit;
     if (endsLine)
-        position_ = shell::PointF{scale_.left,
-                                  position_.y + static_cast<float>(metrics.height() * pixelsToUnits)};
+        position_ = shell::PointF{
+            scale_.left, position_.y + static_cast<float>(metrics.height() * pixelsToUnits)};
     else
         position_.x += static_cast<float>(metrics.horizontalAdvance(qtext) * pixelsToUnits);
     update();
@@ -105,10 +107,9 @@ void PictureBox::print(std::string_view text, bool endsLine) {
 
 void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(event->rect(), image_, QRectF(QPointF(event->rect().topLeft()) *
-                                                        image_.devicePixelRatio(),
-                                                    QSizeF(event->rect().size()) *
-                                                        image_.devicePixelRatio()));
+    painter.drawImage(event->rect(), image_,
+                      QRectF(QPointF(event->rect().topLeft()) * image_.devicePixelRatio(),
+                             QSizeF(event->rect().size()) * image_.devicePixelRatio()));
 }
 
 } // namespace tobu::ui

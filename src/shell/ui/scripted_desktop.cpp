@@ -14,7 +14,9 @@ void ScriptedDesktop::emitLine(const std::string& line) {
         events_.push_back(line);
 }
 
-void ScriptedDesktop::beep() { emitLine("!beep"); }
+void ScriptedDesktop::beep() {
+    emitLine("!beep");
+}
 
 void ScriptedDesktop::copyImage(const QImage& image) {
     clipboard_ = image;
@@ -24,8 +26,8 @@ void ScriptedDesktop::copyImage(const QImage& image) {
     emitLine("!clipboard");
 }
 
-std::optional<QString> ScriptedDesktop::chooseFile(QWidget*, const QString& filters,
-                                                   const QString&, bool) {
+std::optional<QString> ScriptedDesktop::chooseFile(QWidget*, const QString& filters, const QString&,
+                                                   bool) {
     lastFilters_ = filters;
     if (picks_.empty())
         return std::nullopt;
@@ -38,6 +40,8 @@ void ScriptedDesktop::showError(QWidget*, const shell::RunTimeError& error) {
     emitLine("!error " + std::string(shell::errorKindText(error.kind())) + ": " + error.detail());
 }
 
-void ScriptedDesktop::windowShown(const std::string& name) { emitLine("!show " + name); }
+void ScriptedDesktop::windowShown(const std::string& name) {
+    emitLine("!show " + name);
+}
 
 } // namespace tobu::ui

@@ -50,7 +50,9 @@ ToolWindow::ToolWindow(WindowRegistry& registry, const WindowSpec& spec)
 
 ToolWindow::~ToolWindow() = default;
 
-Desktop& ToolWindow::desktop() const { return registry_.desktop(); }
+Desktop& ToolWindow::desktop() const {
+    return registry_.desktop();
+}
 
 void ToolWindow::build(const WindowSpec& spec) {
     setObjectName(QString::fromStdString(spec.name));
@@ -115,7 +117,8 @@ QWidget* ToolWindow::makeControl(const ControlSpec& control, QWidget* parent,
     }
     case ControlKind::CommandButton: {
         auto* pushButton = new QPushButton(control.text, parent);
-        connect(pushButton, &QPushButton::clicked, this, [this, name = control.name] { click(name); });
+        connect(pushButton, &QPushButton::clicked, this,
+                [this, name = control.name] { click(name); });
         buttons_[control.name] = pushButton;
         widget = pushButton;
         break;
@@ -145,8 +148,9 @@ QWidget* ToolWindow::makeControl(const ControlSpec& control, QWidget* parent,
         break;
     }
     case ControlKind::PictureBox: {
-        const auto found = std::find_if(spec.pictures.begin(), spec.pictures.end(),
-                                        [&](const PictureSpec& p) { return p.name == control.name; });
+        const auto found =
+            std::find_if(spec.pictures.begin(), spec.pictures.end(),
+                         [&](const PictureSpec& p) { return p.name == control.name; });
         PictureSpec pictureSpec;
         if (found != spec.pictures.end())
             pictureSpec = *found;
@@ -237,7 +241,9 @@ std::int32_t ToolWindow::readLong(const std::string& field) const {
     return readField(field, [](const std::string& t) { return shell::textToLong(t); });
 }
 
-bool ToolWindow::isSelected(const std::string& name) const { return choices_.at(name)->isChecked(); }
+bool ToolWindow::isSelected(const std::string& name) const {
+    return choices_.at(name)->isChecked();
+}
 
 void ToolWindow::setSelected(const std::string& name, bool on) {
     QAbstractButton* choice = choices_.at(name);
@@ -249,7 +255,9 @@ void ToolWindow::setSelected(const std::string& name, bool on) {
     choice->setAutoExclusive(exclusive);
 }
 
-bool ToolWindow::hasControl(const std::string& name) const { return controls_.count(name) != 0; }
+bool ToolWindow::hasControl(const std::string& name) const {
+    return controls_.count(name) != 0;
+}
 
 void ToolWindow::setControlEnabled(const std::string& name, bool on) {
     controls_.at(name)->setEnabled(on);
@@ -259,7 +267,9 @@ bool ToolWindow::isControlEnabled(const std::string& name) const {
     return controls_.at(name)->isEnabled();
 }
 
-PictureBox& ToolWindow::picture(const std::string& name) const { return *pictures_.at(name); }
+PictureBox& ToolWindow::picture(const std::string& name) const {
+    return *pictures_.at(name);
+}
 
 void ToolWindow::onClick(const std::string& button, std::function<void()> handler) {
     if (buttons_.count(button) == 0)

@@ -58,7 +58,9 @@ public:
 
     PictureBox& picture(const std::string& name) const;
     // The window's drawing surface, or nullptr when it has none.
-    PictureBox* firstPicture() const { return pictures_.empty() ? nullptr : pictures_.begin()->second; }
+    PictureBox* firstPicture() const {
+        return pictures_.empty() ? nullptr : pictures_.begin()->second;
+    }
 
     // The file name each open-file dialog of the window remembers between picks.
     QString& rememberedFile(const std::string& dialog) { return remembered_[dialog]; }

@@ -9,6 +9,8 @@ namespace tobu::ui {
 
 inline constexpr double kTwipsPerPixel = 15.0;
 
-inline int twipsToPixels(int twips) { return qRound(twips / kTwipsPerPixel); }
+inline int twipsToPixels(int twips) {
+    return qRound(twips / kTwipsPerPixel);
+}
 
 } // namespace tobu::ui

@@ -22,11 +22,11 @@ WindowSpec sig2Spec() {
         const char* text;
     };
     constexpr Row rows[] = {
-        {"Text1", "sigx", 120, 600, 120, ""},      {"Text2", "sigy", 120, 600, 480, ""},
-        {"Text3", "tauxy", 120, 600, 840, ""},     {"Text4", "sig1", 2280, 2640, 120, "0"},
-        {"Text5", "sig2", 2280, 2640, 480, "0"},   {"Text6", "alpha", 2280, 2640, 840, "0"},
-        {"Text7", "Alpha", 120, 600, 1200, ""},    {"Text8", "sigx'", 120, 600, 2160, "0"},
-        {"Text9", "sigy'", 120, 600, 2520, "0"},   {"Text10", "taux'y'", 120, 600, 2880, "0"},
+        {"Text1", "sigx", 120, 600, 120, ""},    {"Text2", "sigy", 120, 600, 480, ""},
+        {"Text3", "tauxy", 120, 600, 840, ""},   {"Text4", "sig1", 2280, 2640, 120, "0"},
+        {"Text5", "sig2", 2280, 2640, 480, "0"}, {"Text6", "alpha", 2280, 2640, 840, "0"},
+        {"Text7", "Alpha", 120, 600, 1200, ""},  {"Text8", "sigx'", 120, 600, 2160, "0"},
+        {"Text9", "sigy'", 120, 600, 2520, "0"}, {"Text10", "taux'y'", 120, 600, 2880, "0"},
     };
     for (const auto& row : rows) {
         spec.controls.push_back(label({}, QString::fromUtf8(row.caption), row.labelLeft, row.top,
@@ -39,7 +39,7 @@ WindowSpec sig2Spec() {
     spec.controls.push_back(button("Command4", QStringLiteral("Clear"), 2520, 2280, 972, 372));
     spec.controls.push_back(button("Command2", QStringLiteral("Close"), 2520, 2760, 972, 372));
     spec.lines = {
-        {1560, 480, 2040, 480}, {1800, 360, 2040, 480}, {1800, 600, 2040, 480},   // right
+        {1560, 480, 2040, 480}, {1800, 360, 2040, 480}, {1800, 600, 2040, 480},  // right
         {960, 1560, 960, 2040}, {840, 1800, 960, 2040}, {1080, 1800, 960, 2040}, // down
     };
     return spec;

@@ -46,9 +46,9 @@ TEST_F(Launcher, TwelveButtonsStandWhereTheTwipsPutThem) {
 TEST_F(Launcher, ButtonsOfBuiltToolsAreEnabledAndTheOthersAreNot) {
     ui::ToolWindow& w = open("Main");
     const std::pair<const char*, const char*> opens[] = {
-        {"Command3", "sig2"},      {"Command8", "triaxial"},     {"Command5", "sig3main"},
-        {"Command2", "least1"},    {"Command6", "quadratic"},    {"Command9", "rma"},
-        {"Command1", "tobumain"},  {"Command10", "fav"},         {"Command11", "cfai"},
+        {"Command3", "sig2"},          {"Command8", "triaxial"},  {"Command5", "sig3main"},
+        {"Command2", "least1"},        {"Command6", "quadratic"}, {"Command9", "rma"},
+        {"Command1", "tobumain"},      {"Command10", "fav"},      {"Command11", "cfai"},
         {"Command12", "permeability"}, {"Command4", "about"},
     };
     for (const auto& [buttonName, window] : opens)

@@ -48,7 +48,8 @@ TEST_F(Sig2Window, AnUnreadableFieldIsReportedAndNothingIsLost) {
     ASSERT_TRUE(w.click("Command1"));
     w.setText("Text2", "abc");
     EXPECT_FALSE(w.click("Command1"));
-    EXPECT_EQ(desktop.events().back(), "!error type mismatch: the field sigy: \"abc\" is not a number");
+    EXPECT_EQ(desktop.events().back(),
+              "!error type mismatch: the field sigy: \"abc\" is not a number");
     // The earlier results stay, the window stays, and the failing field is selected.
     EXPECT_EQ(w.text("Text4"), "10.000");
     EXPECT_EQ(registry.loaded("sig2"), &w);
