@@ -43,9 +43,7 @@ std::string stopMessage(const SlopeFit& fit) {
     case LeastSquaresStatus::NoErrorEstimate:
         return std::string(regression::cannotCalculateErrorsMessage);
     case LeastSquaresStatus::Singular:
-        if (fit.flaggedElimination == 0)
-            return std::string(regression::illConditionedMessage);
-        return shell::numberToText(fit.eliminationFlag);
+        return regression::singularMessage(fit.eliminationFlag, fit.flaggedElimination);
     case LeastSquaresStatus::Solved:
         break;
     }
