@@ -2,7 +2,6 @@
 
 #include "regression/fit_slope.h"
 #include "shell/checked_math.h"
-#include "shell/number_text.h"
 #include "shell/run_time_error.h"
 
 #include <cstddef>
