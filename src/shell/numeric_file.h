@@ -15,8 +15,9 @@
 
 namespace tobu::shell {
 
-// The whole file in memory. An empty path raises bad file name; a path that cannot be
-// opened raises file not found. The detail names the path.
+// The whole file in memory, read at once. An empty path raises bad file name; a path that
+// cannot be opened or read (missing, a folder, no permission) raises file not found. The
+// detail names the path and the cause.
 std::string readWholeFile(const std::string& path);
 
 // Reads items one after another from bytes held in memory.
@@ -27,17 +28,24 @@ public:
     // No item is left: only blanks and line ends remain.
     bool atEnd() const;
 
-    // The next item rounded to a Single (0 for a text that is not a number).
-    // Raises input past end of file when no item is left, overflow when the value does
-    // not fit a Single.
+    // The next item rounded to a Single (0 for a text that is not a number), then its
+    // delimiter: the blanks after it and one comma or one line end.
+    // Raises input past end of file when no item is left, overflow (naming the file and the
+    // item's number) when the value does not fit a Single; a value too small for a Single
+    // reads 0.
     float readNumericItem();
 
     // The next item's characters, unconverted; for readers that keep full precision.
+    // Raises input past end of file when no item is left.
     std::string_view readItemText();
 
 private:
+    const char* startOfNextItem();
+    void finishItem(const char* itemEnd);
+
     std::string_view bytes_;
     std::size_t position_ = 0;
+    std::size_t itemsRead_ = 0; // names the item in an error
     std::string path_;
 };
 

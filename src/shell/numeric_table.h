@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tobu::shell {
@@ -17,9 +18,9 @@ struct TableRules {
 };
 
 // The three tools' rules.
-TableRules contourTableRules();   // 10,000,000 items, 1,000,000 rows, 50 columns
-TableRules rmaTableRules();       // 200,000 items, 16-bit counters, 10,000 rows, 200 columns
-TableRules uniaxialTableRules();  // 10,000,000 items, 99,999 rows
+TableRules contourTableRules();  // 10,000,000 items, 1,000,000 rows, 50 columns
+TableRules rmaTableRules();      // 200,000 items, 16-bit counters, 10,000 rows, 200 columns
+TableRules uniaxialTableRules(); // 10,000,000 items, 99,999 rows, columns by its own index rule
 
 class NumericTable {
 public:
@@ -32,9 +33,11 @@ public:
     // item k, numbered from 1; any k outside 1..itemCount reads 0.
     float item(std::size_t k) const { return k >= 1 && k <= items_.size() ? items_[k - 1] : 0.0f; }
 
-    // Items per line, unrounded. Overflow for an empty file (0 ÷ 0).
+    // Items per line, unrounded. Overflow for an empty file (0 ÷ 0); division by zero for
+    // items without lines, which no file gives.
     double itemsPerLine() const;
-    // Items per line rounded half to even: the column count of the folded table.
+    // Items per line rounded half to even: the column count of the folded table; 0 when
+    // there are no lines or no items (a file of blank lines folds into rows of zeros).
     std::size_t columns() const;
 
     // Row r (1..lineCount), column c (1..columns()) holds item c + columns()·(r − 1).
@@ -49,7 +52,16 @@ private:
     std::size_t columns_ = 0;
 };
 
-// Reads the file once, counts items and lines, and checks the rules' capacities.
+// Reads the file once, counts items and lines in the same pass, and checks the rules, in
+// this order: the file errors of readWholeFile; an item too large for a Single (overflow);
+// more items than the capacity (subscript out of range) or, with 16-bit counters, a
+// 32,768th item or line (overflow); an empty file (overflow, 0 ÷ 0 items per line); more
+// columns or rows than the capacities (subscript out of range). Each detail names the path
+// and the count.
 NumericTable loadNumericTable(const std::string& path, const TableRules& rules);
+
+// The same for bytes already in memory: path only names the file in an error.
+NumericTable parseNumericTable(std::string_view bytes, const std::string& path,
+                               const TableRules& rules);
 
 } // namespace tobu::shell

@@ -6,6 +6,7 @@
 #include "shell/ui/twips.h"
 #include "shell/ui/window_registry.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <algorithm>
 #include <stdexcept>
 
@@ -39,6 +41,27 @@ int textNumber(const std::string& name) {
         number = number * 10 + (name[i] - '0');
     }
     return number;
+}
+
+// A push button does not wrap its caption; a button made tall enough for two lines gets
+// its line breaks where the words stop fitting, as the captions were laid out.
+void wrapCaption(QPushButton* button) {
+    const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                       button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    const int room = button->width() - 2 * margin;
+    const QFontMetrics metrics(button->font());
+    if (metrics.horizontalAdvance(button->text()) <= room ||
+        button->height() < 2 * metrics.height())
+        return;
+    QStringList lines;
+    for (const QString& word : button->text().split(QLatin1Char(' '))) {
+        if (!lines.isEmpty() &&
+            metrics.horizontalAdvance(lines.back() + QLatin1Char(' ') + word) <= room)
+            lines.back() += QLatin1Char(' ') + word;
+        else
+            lines.push_back(word);
+    }
+    button->setText(lines.join(QLatin1Char('\n')));
 }
 
 } // namespace
@@ -77,6 +100,8 @@ void ToolWindow::build(const WindowSpec& spec) {
         makeControl(control, parent, spec);
         if (control.kind == ControlKind::Label && !control.describes.empty())
             labels_[control.describes] = control.text.toStdString();
+        if (!control.errorName.empty())
+            labels_[control.name] = control.errorName;
     }
 }
 
@@ -126,6 +151,12 @@ QWidget* ToolWindow::makeControl(const ControlSpec& control, QWidget* parent,
     case ControlKind::OptionButton: {
         auto* radio = new QRadioButton(control.text, parent);
         radio->setChecked(control.selected);
+        // Option buttons are grouped by their container alone: Qt's automatic grouping would
+        // also take in the options of frames inside the same window.
+        QButtonGroup*& group = optionGroups_[control.container];
+        if (!group)
+            group = new QButtonGroup(this);
+        group->addButton(radio);
         choices_[control.name] = radio;
         widget = radio;
         break;
@@ -175,6 +206,8 @@ QWidget* ToolWindow::makeControl(const ControlSpec& control, QWidget* parent,
         font.setPointSizeF(control.fontPoints);
         widget->setFont(font);
     }
+    if (control.kind == ControlKind::CommandButton)
+        wrapCaption(static_cast<QPushButton*>(widget));
     widget->setEnabled(control.enabled);
     return widget;
 }
@@ -248,11 +281,12 @@ bool ToolWindow::isSelected(const std::string& name) const {
 void ToolWindow::setSelected(const std::string& name, bool on) {
     QAbstractButton* choice = choices_.at(name);
     // Clearing an option button of a group needs the group's exclusivity lifted for a moment.
-    const bool exclusive = choice->autoExclusive();
-    if (!on)
-        choice->setAutoExclusive(false);
+    QButtonGroup* group = choice->group();
+    if (group && !on)
+        group->setExclusive(false);
     choice->setChecked(on);
-    choice->setAutoExclusive(exclusive);
+    if (group)
+        group->setExclusive(true);
 }
 
 bool ToolWindow::hasControl(const std::string& name) const {

@@ -16,6 +16,7 @@
 class QLineEdit;
 class QPlainTextEdit;
 class QAbstractButton;
+class QButtonGroup;
 
 namespace tobu::ui {
 
@@ -102,6 +103,7 @@ private:
     std::map<std::string, std::string> labels_; // field -> caption of the label naming it
     std::map<std::string, std::function<void()>> handlers_;
     std::map<std::string, QString> remembered_;
+    std::map<std::string, QButtonGroup*> optionGroups_; // by container; "" is the window
 };
 
 } // namespace tobu::ui

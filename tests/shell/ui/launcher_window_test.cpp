@@ -35,7 +35,9 @@ TEST_F(Launcher, TwelveButtonsStandWhereTheTwipsPutThem) {
     for (const auto& b : buttons) {
         auto* pushButton = w.findChild<QPushButton*>(b.name);
         ASSERT_NE(pushButton, nullptr) << b.name;
-        EXPECT_EQ(pushButton->text(), QString::fromUtf8(b.caption));
+        // A caption too wide for its button wraps onto a second line.
+        EXPECT_EQ(pushButton->text().replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                  QString::fromUtf8(b.caption));
         EXPECT_EQ(pushButton->geometry(), QRect(qRound(b.left / 15.0), qRound(b.top / 15.0),
                                                 qRound(b.width / 15.0), qRound(b.height / 15.0)))
             << b.name;

@@ -1,0 +1,237 @@
+#pragma once
+// The item rules of numeric text files, as small inline steps over bytes in memory, shared by
+// ItemReader and the table loader so that both read a file the same way and the loader's loop
+// stays one tight pass.
+//
+// An item is the characters up to the next space, tab, comma, CR or LF. Its text is a number
+// text when it is an optional sign, digits with at most one full stop among them (not missing
+// on both sides) and an optional exponent (E or e, an optional sign, digits); the value is
+// the decimal written, correctly rounded to a Single, as textToSingle reads it (a value too
+// small for a Single is 0). Nothing here allocates or reads the locale.
+
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace tobu::shell::item_scan {
+
+// What a character is to the item rules; every other character belongs to an item.
+enum CharClass : unsigned char { ItemChar, Blank, Comma, LineFeed, CarriageReturn };
+
+inline constexpr std::array<unsigned char, 256> charClasses = [] {
+    std::array<unsigned char, 256> classes{};
+    classes[' '] = Blank;
+    classes['\t'] = Blank;
+    classes[','] = Comma;
+    classes['\n'] = LineFeed;
+    classes['\r'] = CarriageReturn;
+    return classes;
+}();
+
+inline unsigned char classOf(char c) {
+    return charClasses[static_cast<unsigned char>(c)];
+}
+
+inline bool isBlank(char c) {
+    return classOf(c) == Blank;
+}
+
+inline bool isItemEnd(char c) {
+    return classOf(c) != ItemChar;
+}
+
+inline bool isDigit(char c) {
+    return static_cast<unsigned char>(c - '0') < 10;
+}
+
+// Skips blanks and line ends from p; counts each line end (CR, CR LF or a lone LF).
+inline const char* skipBlanksAndLineEnds(const char* p, const char* end, std::size_t& lineEnds) {
+    for (; p != end; ++p) {
+        const unsigned char k = classOf(*p);
+        if (k == Blank)
+            continue;
+        if (k == LineFeed) {
+            ++lineEnds;
+            continue;
+        }
+        if (k == CarriageReturn) {
+            ++lineEnds;
+            if (p + 1 != end && p[1] == '\n')
+                ++p;
+            continue;
+        }
+        break;
+    }
+    return p;
+}
+
+// The blanks after an item and one comma, if one follows. A line end after them is left to
+// skipBlanksAndLineEnds, which the next item starts with anyway.
+inline const char* skipBlanksAndComma(const char* p, const char* end) {
+    while (p != end && isBlank(*p))
+        ++p;
+    return p != end && *p == ',' ? p + 1 : p;
+}
+
+// The delimiter after an item: the blanks after it, then one comma or one line end.
+inline const char* consumeDelimiter(const char* p, const char* end) {
+    while (p != end && isBlank(*p))
+        ++p;
+    if (p == end)
+        return p;
+    if (*p == ',' || *p == '\n')
+        return p + 1;
+    if (*p == '\r')
+        return p + 1 != end && p[1] == '\n' ? p + 2 : p + 1;
+    return p;
+}
+
+// The end of the item that starts at p.
+inline const char* itemEnd(const char* p, const char* end) {
+    while (p != end && !isItemEnd(*p))
+        ++p;
+    return p;
+}
+
+enum class ItemValue {
+    Number,    // value holds the number, rounded to a Single
+    NotNumber, // the text is not a number text: value is 0
+    TooLarge,  // a number text whose value does not fit a Single
+};
+
+struct ParsedItem {
+    float value;
+    const char* end; // where the item's characters stop
+    ItemValue kind;
+};
+
+// A number text that std::from_chars found out of range: too large, or so small that it
+// rounds to zero. The decimal exponent of its first non-zero digit tells which: every
+// non-zero finite Single lies between 1e-46 and 4e38, so a value of at least 1 is too large.
+inline bool isTooLargeForSingle(const char* p, const char* end) {
+    long long exponent = -1; // the decimal exponent of the first non-zero digit, before 'e'
+    bool seenNonZero = false;
+    bool afterPoint = false;
+    for (; p != end && (isDigit(*p) || *p == '.'); ++p) {
+        if (*p == '.') {
+            afterPoint = true;
+        } else if (!seenNonZero) {
+            if (*p != '0') {
+                seenNonZero = true;
+                if (!afterPoint)
+                    exponent = 0;
+            } else if (afterPoint) {
+                --exponent;
+            }
+        } else if (!afterPoint) {
+            ++exponent;
+        }
+    }
+    if (!seenNonZero)
+        return false;
+    long long written = 0;
+    if (p != end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        bool negative = false;
+        if (p != end && (*p == '+' || *p == '-'))
+            negative = *p++ == '-';
+        for (; p != end && isDigit(*p); ++p)
+            if (written < 1'000'000'000)
+                written = written * 10 + (*p - '0');
+        if (negative)
+            written = -written;
+    }
+    return exponent + written >= 0;
+}
+
+// The usual data item, a decimal of at most 2^53 in its digits and at most 22 decimals,
+// without exponent, converted the way fast number parsers do (Clinger's fast path): its
+// digits as a whole number and the power of ten are both exact Doubles, so the one division
+// gives the Double nearest to the item. Every point halfway between two Singles is a Double
+// too, so that Double lies on the same side of each of them as the item itself, and rounding
+// it to a Single gives the Single nearest to the item -- unless it lands on a halfway point
+// exactly, which is left to from_chars with everything else (more digits, an exponent, text
+// that is not a number). The result is the very value from_chars gives.
+inline bool parseShortDecimal(const char* q, const char* end, float& value, const char*& stop) {
+    static constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr std::uint64_t exactLimit = std::uint64_t{1} << 53;
+    std::uint64_t digits = 0;
+    const char* r = q;
+    for (; r != end && isDigit(*r); ++r) {
+        digits = digits * 10 + static_cast<std::uint64_t>(*r - '0');
+        if (digits > exactLimit)
+            return false;
+    }
+    const bool wholeDigits = r != q;
+    std::ptrdiff_t decimals = 0;
+    if (r != end && *r == '.') {
+        const char* first = ++r;
+        for (; r != end && isDigit(*r); ++r) {
+            digits = digits * 10 + static_cast<std::uint64_t>(*r - '0');
+            if (digits > exactLimit)
+                return false;
+        }
+        decimals = r - first;
+    }
+    if ((!wholeDigits && decimals == 0) || decimals > 22 || (r != end && !isItemEnd(*r)))
+        return false;
+    const double nearest = static_cast<double>(digits) / powersOfTen[decimals];
+    // A Single has 24 significant bits and a Double 53: a halfway point between Singles has
+    // only its 25th bit set among the 29 bits the Single drops.
+    constexpr std::uint64_t droppedBits = (std::uint64_t{1} << 29) - 1;
+    constexpr std::uint64_t halfway = std::uint64_t{1} << 28;
+    if ((std::bit_cast<std::uint64_t>(nearest) & droppedBits) == halfway)
+        return false;
+    value = static_cast<float>(nearest);
+    stop = r;
+    return true;
+}
+
+// -value when negative, without a branch.
+inline float withSign(float value, bool negative) {
+    return std::bit_cast<float>(std::bit_cast<std::uint32_t>(value) ^
+                                (static_cast<std::uint32_t>(negative) << 31));
+}
+
+// Converts the item that starts at p (p != end, *p neither a blank nor a line end).
+inline ParsedItem parseItem(const char* p, const char* end) {
+    // Skipped without a branch: signs come as often as not in data.
+    const bool negative = *p == '-';
+    const char* q = p + (negative || *p == '+');
+    // Requiring a digit or a full stop here keeps out what from_chars accepts beyond the
+    // number-text rules: inf, nan and a second sign. Everything else it accepts is a number
+    // text, and it stops exactly where the text does.
+    if (q != end && (isDigit(*q) || *q == '.')) {
+        float value = 0.0f;
+        if (const char* stop = nullptr; parseShortDecimal(q, end, value, stop))
+            return {withSign(value, negative), stop, ItemValue::Number};
+        const auto [stop, error] = std::from_chars(q, end, value);
+        if (stop == end || isItemEnd(*stop)) {
+            if (error == std::errc{})
+                return {withSign(value, negative), stop, ItemValue::Number};
+            if (error == std::errc::result_out_of_range) {
+                if (isTooLargeForSingle(q, stop))
+                    return {0.0f, stop, ItemValue::TooLarge};
+                return {withSign(0.0f, negative), stop, ItemValue::Number};
+            }
+        }
+    }
+    return {0.0f, itemEnd(q, end), ItemValue::NotNumber};
+}
+
+// The item's text for an error detail, cut short when it is long.
+inline std::string quoteItem(const char* begin, const char* end) {
+    constexpr std::ptrdiff_t shown = 40;
+    if (end - begin <= shown)
+        return std::string(begin, end);
+    return std::string(begin, begin + shown) + "...";
+}
+
+} // namespace tobu::shell::item_scan

@@ -1,0 +1,208 @@
+#include "shell/number_text.h"
+#include "shell/numeric_file.h"
+#include "support/error_of.h"
+#include "support/fixture_path.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace tobu::shell {
+namespace {
+
+using test::errorKindOf;
+using test::errorOf;
+using test::fixturePath;
+
+std::vector<float> readAllItems(std::string_view bytes) {
+    ItemReader reader(bytes, "items.txt");
+    std::vector<float> items;
+    while (!reader.atEnd())
+        items.push_back(reader.readNumericItem());
+    return items;
+}
+
+struct ItemCase {
+    const char* name;
+    std::string bytes;
+    std::vector<float> items;
+};
+
+class ItemReading : public ::testing::TestWithParam<ItemCase> {};
+
+TEST_P(ItemReading, GivesTheItemsInOrder) {
+    const std::vector<float> items = readAllItems(GetParam().bytes);
+    ASSERT_EQ(items.size(), GetParam().items.size());
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        EXPECT_EQ(items[k], GetParam().items[k]) << "item " << k + 1;
+        EXPECT_EQ(std::signbit(items[k]), std::signbit(GetParam().items[k])) << "item " << k + 1;
+    }
+}
+
+const float largestSingle = std::numeric_limits<float>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    NumericFile, ItemReading,
+    ::testing::Values(
+        ItemCase{"CrLfLines", "1 2 3\r\n4 5 6\r\n", {1, 2, 3, 4, 5, 6}},
+        ItemCase{"Commas", "1,2,3", {1, 2, 3}},
+        ItemCase{"BlanksAroundCommas", "1 , 2 ,3", {1, 2, 3}},
+        ItemCase{"EmptyItemBetweenCommas", "1,,3", {1, 0, 3}},
+        ItemCase{"BlankItemBetweenCommas", "1, ,3", {1, 0, 3}},
+        ItemCase{"CommaAtLineStart", ",1", {0, 1}},
+        ItemCase{"CommaBeforeLineEndAddsNoItem", "1,\r\n2,\r\n", {1, 2}},
+        ItemCase{"WordsReadZeroAndCount", "time load\r\n1 2\r\n", {0, 0, 1, 2}},
+        ItemCase{"TabsAreBlanks", "1\t2 \t 3\t\r\n", {1, 2, 3}},
+        ItemCase{"CrOnly", "1 2\r3\r", {1, 2, 3}}, ItemCase{"LfOnly", "1 2\n3\n", {1, 2, 3}},
+        ItemCase{"EmptyLinesGiveNoItem", "1\r\n\r\n\n\r2\r\n\r\n", {1, 2}},
+        ItemCase{"LastLineWithoutLineEnd", "1 2\r\n3", {1, 2, 3}},
+        ItemCase{"LeadingBlanksAndLines", "  \r\n  7", {7}},
+        ItemCase{"Forms", "-1.5e2 +.5 5. -0 1E+2 2e-1 007", {-150, 0.5f, 5, -0.0f, 100, 0.2f, 7}},
+        ItemCase{"NotNumberTexts",
+                 "1e 1e+ . - + .e1 1.2.3 0x10 inf nan 1d5 --1 +-1 1- 2,5x",
+                 {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0}},
+        ItemCase{"TooSmallForASingleReadsZero", "1e-50 -1e-50 7e-46", {0.0f, -0.0f, 0.0f}},
+        ItemCase{"SmallestSingle", "1.4e-45", {std::numeric_limits<float>::denorm_min()}},
+        ItemCase{"LargestSingle", "3.4028235e38 -3.4028235e38", {largestSingle, -largestSingle}},
+        // Just above halfway between 1 and the next Single: rounding to a Double first
+        // would land on the halfway point and then round down to 1.
+        ItemCase{"RoundedDirectlyToSingle", "1.0000000596046447755", {1.00000012f}},
+        ItemCase{"NothingButBlanks", " \t\r\n\r\n ", {}}, ItemCase{"Nothing", "", {}}),
+    [](const auto& info) { return info.param.name; });
+
+// An item reads as its text does through the number-text rules, and 0 where the text is
+// not a number.
+TEST(ItemReader, ItemsFollowTheNumberTextRules) {
+    const char* texts[] = {
+        "0",
+        "-0",
+        "+7",
+        "12.5",
+        ".5",
+        "5.",
+        "-.25",
+        "1e5",
+        "1E+05",
+        "2.5e-3",
+        "007.500",
+        "1e-50",
+        "-1e-50",
+        "1e-45",
+        "0.1",
+        "1.0000000596046447755",
+        "16777217",
+        "123456789012345678901234567890",
+        "0.000000000000000000000001234",
+        "1e",
+        "1e+",
+        ".",
+        "-",
+        "+",
+        ".e1",
+        "1.2.3",
+        "0x10",
+        "inf",
+        "nan",
+        "1d5",
+        "--1",
+        "+-1",
+        "1-",
+        "e5",
+        "1,5",
+        "1 5",
+        "12abc",
+    };
+    for (const char* text : texts) {
+        ItemReader reader(text, "one.txt");
+        const float item = reader.readNumericItem();
+        const std::string_view firstItem =
+            std::string_view(text).substr(0, std::string_view(text).find_first_of(" ,"));
+        const float expected = isNumberText(firstItem) ? textToSingle(firstItem) : 0.0f;
+        EXPECT_EQ(item, expected) << text;
+        EXPECT_EQ(std::signbit(item), std::signbit(expected)) << text;
+    }
+}
+
+TEST(ItemReader, ReadingPastTheEndIsInputPastEnd) {
+    ItemReader reader("1 2\r\n\r\n", "two.txt");
+    reader.readNumericItem();
+    reader.readNumericItem();
+    EXPECT_TRUE(reader.atEnd());
+    const auto error = errorOf([&] { reader.readNumericItem(); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind(), ErrorKind::InputPastEnd);
+    EXPECT_NE(error->detail().find("two.txt"), std::string::npos);
+    EXPECT_EQ(errorKindOf([&] { reader.readItemText(); }), ErrorKind::InputPastEnd);
+    EXPECT_EQ(errorKindOf([] { ItemReader("", "empty.txt").readNumericItem(); }),
+              ErrorKind::InputPastEnd);
+}
+
+TEST(ItemReader, ValueTooLargeForASingleIsOverflowNamingFileAndItem) {
+    for (const char* bytes :
+         {"1, 2\r\n1e39", "1 2 -1e39", "1 2 3.4028236e38", "1 2 1e99999999999999999999"}) {
+        ItemReader reader(bytes, "big.txt");
+        reader.readNumericItem();
+        reader.readNumericItem();
+        const auto error = errorOf([&] { reader.readNumericItem(); });
+        ASSERT_TRUE(error) << bytes;
+        EXPECT_EQ(error->kind(), ErrorKind::Overflow) << bytes;
+        EXPECT_NE(error->detail().find("item 3"), std::string::npos) << error->detail();
+        EXPECT_NE(error->detail().find("big.txt"), std::string::npos) << error->detail();
+    }
+}
+
+TEST(ItemReader, ItemTextKeepsEveryCharacter) {
+    ItemReader reader("0.12345678901234567 -2.5e-310,abc\r\n\r\n1e400 ,, 9", "texts.txt");
+    EXPECT_EQ(reader.readItemText(), "0.12345678901234567");
+    EXPECT_EQ(reader.readItemText(), "-2.5e-310");
+    EXPECT_EQ(reader.readItemText(), "abc");
+    EXPECT_EQ(reader.readItemText(), "1e400");
+    EXPECT_EQ(reader.readItemText(), "");
+    EXPECT_EQ(reader.readNumericItem(), 9.0f);
+    EXPECT_TRUE(reader.atEnd());
+}
+
+struct LineCase {
+    const char* bytes;
+    std::size_t lines;
+};
+
+TEST(CountLines, EveryLineEndAndAnUnendedLastLineCount) {
+    const LineCase cases[] = {
+        {"", 0},        {"1", 1},      {"1\r\n", 1},          {"1\r\n2", 2}, {"1\r\n\r\n", 2},
+        {"\r\n", 1},    {"1\r2\r", 2}, {"1\n2\n", 2},         {"\n\r", 2},   {"\r\r\n", 2},
+        {"a\r\n\n", 2}, {"   ", 1},    {"1 2 3\r\n4 5 6", 2},
+    };
+    for (const LineCase& c : cases)
+        EXPECT_EQ(countLines(c.bytes), c.lines) << '"' << c.bytes << '"';
+}
+
+TEST(ReadWholeFile, GivesTheBytesUnchanged) {
+    EXPECT_EQ(readWholeFile(fixturePath("shell/fixtures/two_lines.txt")), "1 2 3\r\n4 5 6\r\n");
+    EXPECT_EQ(readWholeFile(fixturePath("shell/fixtures/empty.txt")), "");
+}
+
+TEST(ReadWholeFile, ReadsAFileThatReportsNoSize) {
+    // Files under /proc report a size of 0 and still have content.
+    EXPECT_NE(readWholeFile("/proc/self/status").find("Name:"), std::string::npos);
+}
+
+TEST(ReadWholeFile, EmptyPathIsBadFileName) {
+    EXPECT_EQ(errorKindOf([] { readWholeFile(""); }), ErrorKind::BadFileName);
+}
+
+TEST(ReadWholeFile, MissingFileOrFolderIsFileNotFoundNamingThePath) {
+    const std::string missing = fixturePath("shell/fixtures/no_such_file.txt");
+    const auto error = errorOf([&] { readWholeFile(missing); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind(), ErrorKind::FileNotFound);
+    EXPECT_NE(error->detail().find(missing), std::string::npos);
+    EXPECT_EQ(errorKindOf([] { readWholeFile(fixturePath("shell/fixtures")); }),
+              ErrorKind::FileNotFound);
+}
+
+} // namespace
+} // namespace tobu::shell
