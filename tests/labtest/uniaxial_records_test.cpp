@@ -109,6 +109,18 @@ TEST(UniaxialRecords, FailuresAreRunTimeErrors) {
             << c.what;
 }
 
+// 10,000,000 items is the most a record file may hold, on however few lines.
+TEST(UniaxialRecords, MoreThanTenMillionItemsAreOutOfRange) {
+    test::ScratchFolder folder;
+    std::string items;
+    items.reserve(20'000'002);
+    for (int k = 0; k < 10'000'001; ++k)
+        items += "0 ";
+    const std::string path = folder.write("wide.raw", items);
+    EXPECT_EQ(test::errorKindOf([&] { readUniaxialRecords(path, newtonLoadFactor); }),
+              shell::ErrorKind::SubscriptOutOfRange);
+}
+
 TEST(UniaxialRecords, ATooLargeLoadNamesItsRecord) {
     const auto error = test::errorOf([] { readText("0 0 0 0 1\r\n0 0 0 0 -1e36\r\n", 1000.0); });
     ASSERT_TRUE(error);

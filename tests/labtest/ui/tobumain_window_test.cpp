@@ -1,13 +1,14 @@
+#include "regression/ui/layout_check.h"
 #include "shell/number_text.h"
+#include "shell/ui/twips.h"
 #include "support/fixture_path.h"
 #include "support/press_run.h"
 #include "support/window_fixture.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRadioButton>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -59,23 +60,62 @@ protected:
     ScratchFolder scratch;
 };
 
-TEST_F(TobumainWindow, OpensWithItsDefaults) {
+TEST_F(TobumainWindow, OpensWithItsLayoutAndDefaults) {
     ui::ToolWindow& w = open("tobumain");
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Instron"));
-    EXPECT_EQ(w.size(), QSize(321, 397)); // 4815 × 5955 twips
-    EXPECT_EQ(w.text("Text1"), "*.raw");
-    EXPECT_EQ(w.text("Text2"), "");
-    EXPECT_EQ(w.text("Text3"), "30");
-    EXPECT_EQ(w.text("Text4"), "60");
+    expectLayout(w, 4815, 5955,
+                 {
+                     {"Text1", "*.raw", 840, 120, 3372, 264},
+                     {"Command1", "...", 4320, 120, 372, 252},
+                     {"Text2", "", 840, 480, 3372, 264},
+                     {"Text3", "30", 1320, 840, 732, 264},
+                     {"Text4", "60", 3480, 840, 732, 264},
+                     {"Option1", "kN", 840, 1560, 252, 180},
+                     {"Option2", "N", 840, 1800, 252, 252},
+                     {"Command3", "Go!", 2280, 1440, 1092, 372},
+                     {"Command4", "Close", 3600, 1440, 1092, 372},
+                     {"Text5", "0", 3360, 2160, 1332, 264},
+                     {"Text6", "0", 3360, 2520, 1332, 264},
+                     {"Text7", "0", 3360, 2880, 1332, 264},
+                     {"Text8", "0", 3360, 3240, 1332, 264},
+                     {"Text9", "0", 3360, 3600, 1332, 264},
+                     {"Text10", nullptr, 120, 4200, 4572, 1572},
+                 });
     EXPECT_TRUE(w.isSelected("Option1"));
     EXPECT_FALSE(w.isSelected("Option2"));
-    for (const char* field : resultFields)
-        EXPECT_EQ(w.text(field), "0") << field;
     EXPECT_EQ(w.text("Text10"), initialMessage);
-    EXPECT_NE(w.findChild<QPlainTextEdit*>("Text10"), nullptr); // several lines
-    EXPECT_EQ(w.findChild<QLineEdit*>("Text9")->geometry(), QRect(224, 240, 89, 18));
+    EXPECT_NE(w.findChild<QPlainTextEdit*>("Text10"), nullptr); // several lines, scroll bar
+
+    const Placed labels[] = {
+        {"input", nullptr, 120, 120, 612, 372},
+        {"output", nullptr, 120, 480, 972, 252},
+        {"Diameter (mm)", nullptr, 120, 840, 1212, 372},
+        {"Length (mm)", nullptr, 2280, 840, 1212, 372},
+        {"Load", nullptr, 240, 1680, 492, 372},
+        {"kN (Bluehill)", nullptr, 1080, 1560, 972, 252},
+        {"N (Merlin)", nullptr, 1080, 1800, 972, 252},
+        {"UCS (MPa)", nullptr, 600, 2160, 1092, 252},
+        {"Young's modulus (GPa)", nullptr, 600, 2520, 2052, 372},
+        {"Poisson's ratio", nullptr, 600, 2880, 1332, 372},
+        {"Critical compressive strain (10^-2)", nullptr, 600, 3240, 2652, 252},
+        {"Critical tensile strain (10^-2)", nullptr, 600, 3480, 2652, 372},
+        {"Message:", nullptr, 120, 3840, 1092, 252},
+    };
+    const auto placed = w.findChildren<QLabel*>();
+    for (const Placed& l : labels) {
+        const auto found = std::find_if(placed.begin(), placed.end(), [&](const QLabel* label) {
+            return label->text() == QString::fromUtf8(l.name);
+        });
+        ASSERT_NE(found, placed.end()) << l.name;
+        EXPECT_EQ((*found)->geometry(),
+                  QRect(ui::twipsToPixels(l.left), ui::twipsToPixels(l.top),
+                        ui::twipsToPixels(l.width), ui::twipsToPixels(l.height)))
+            << l.name;
+    }
+    // Errors name a field by the label beside it.
     EXPECT_EQ(w.labelOf("Text3"), "Diameter (mm)");
-    EXPECT_EQ(w.labelOf("Text8"), "Critical compressive strain (10^-2)");
+    EXPECT_EQ(w.labelOf("Text4"), "Length (mm)");
+    EXPECT_EQ(w.labelOf("Text9"), "Critical tensile strain (10^-2)");
 }
 
 TEST_F(TobumainWindow, TheLoadOptionsFormOneGroup) {
