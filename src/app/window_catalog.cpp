@@ -2,6 +2,7 @@
 
 #include "calculators/ui/cfai_window.h"
 #include "calculators/ui/permeability_window.h"
+#include "contour/ui/fav_window.h"
 #include "labtest/ui/tobumain_window.h"
 #include "labtest/ui/triaxial_window.h"
 #include "regression/ui/least1_window.h"
@@ -32,6 +33,7 @@ std::vector<ui::WindowEntry> windowCatalog() {
         {"cfai", calculators::ui::buildCfai, {}},
         {"triaxial", labtest::ui::buildTriaxial, {}},
         {"tobumain", labtest::ui::buildTobumain, {}},
+        {"fav", contour::ui::buildFav, {}},
     };
 }
 

@@ -59,7 +59,9 @@ WindowSpec triaxialSpec() {
         c.push_back(label(ch.name, QString::fromUtf8(ch.caption), 2400, ch.top, ch.labelWidth,
                           ch.labelHeight, ch.column));
         c.push_back(textField(ch.column, QString::fromUtf8(ch.columnText), 3720, ch.top, 612, 264));
-        c.push_back(textField(ch.cal, QString::fromUtf8(ch.calText), 4680, ch.top, 852, 264));
+        // The Cal column has one heading for four fields: errors name the row too.
+        c.push_back(textField(ch.cal, QString::fromUtf8(ch.calText), 4680, ch.top, 852, 264)
+                        .called(std::string(ch.caption) + " Cal"));
     }
     c.push_back(label({}, QStringLiteral("Sampling freq. (Hz)"), 2400, 2520, 1812, 372, "Text21"));
     c.push_back(textField("Text21", QStringLiteral("1"), 4680, 2520, 852, 264));

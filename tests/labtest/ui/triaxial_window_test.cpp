@@ -199,7 +199,7 @@ TEST_F(TriaxialWindow, FailuresAreReportedAndTheWindowStays) {
     const Case cases[] = {
         {"Text15", "5", "!error subscript out of range: the load column 5"},
         {"Text21", "0", "!error overflow: "},
-        {"Text16", "kN", "!error type mismatch: the field Text16"},
+        {"Text16", "kN", "!error type mismatch: the field Load (kN) Cal: \"kN\" is not a number"},
         {"Text3", "", "!error type mismatch: the field Diameter (mm)"},
     };
     for (const Case& c : cases) {
