@@ -1,7 +1,7 @@
-#include "regression/ui/layout_check.h"
 #include "shell/number_text.h"
 #include "shell/ui/twips.h"
 #include "support/fixture_path.h"
+#include "support/layout_check.h"
 #include "support/press_run.h"
 #include "support/window_fixture.h"
 
@@ -86,32 +86,21 @@ TEST_F(TobumainWindow, OpensWithItsLayoutAndDefaults) {
     EXPECT_EQ(w.text("Text10"), initialMessage);
     EXPECT_NE(w.findChild<QPlainTextEdit*>("Text10"), nullptr); // several lines, scroll bar
 
-    const Placed labels[] = {
-        {"input", nullptr, 120, 120, 612, 372},
-        {"output", nullptr, 120, 480, 972, 252},
-        {"Diameter (mm)", nullptr, 120, 840, 1212, 372},
-        {"Length (mm)", nullptr, 2280, 840, 1212, 372},
-        {"Load", nullptr, 240, 1680, 492, 372},
-        {"kN (Bluehill)", nullptr, 1080, 1560, 972, 252},
-        {"N (Merlin)", nullptr, 1080, 1800, 972, 252},
-        {"UCS (MPa)", nullptr, 600, 2160, 1092, 252},
-        {"Young's modulus (GPa)", nullptr, 600, 2520, 2052, 372},
-        {"Poisson's ratio", nullptr, 600, 2880, 1332, 372},
-        {"Critical compressive strain (10^-2)", nullptr, 600, 3240, 2652, 252},
-        {"Critical tensile strain (10^-2)", nullptr, 600, 3480, 2652, 372},
-        {"Message:", nullptr, 120, 3840, 1092, 252},
-    };
-    const auto placed = w.findChildren<QLabel*>();
-    for (const Placed& l : labels) {
-        const auto found = std::find_if(placed.begin(), placed.end(), [&](const QLabel* label) {
-            return label->text() == QString::fromUtf8(l.name);
-        });
-        ASSERT_NE(found, placed.end()) << l.name;
-        EXPECT_EQ((*found)->geometry(),
-                  QRect(ui::twipsToPixels(l.left), ui::twipsToPixels(l.top),
-                        ui::twipsToPixels(l.width), ui::twipsToPixels(l.height)))
-            << l.name;
-    }
+    expectLabelsAt(w, {
+                          {"input", nullptr, 120, 120, 612, 372},
+                          {"output", nullptr, 120, 480, 972, 252},
+                          {"Diameter (mm)", nullptr, 120, 840, 1212, 372},
+                          {"Length (mm)", nullptr, 2280, 840, 1212, 372},
+                          {"Load", nullptr, 240, 1680, 492, 372},
+                          {"kN (Bluehill)", nullptr, 1080, 1560, 972, 252},
+                          {"N (Merlin)", nullptr, 1080, 1800, 972, 252},
+                          {"UCS (MPa)", nullptr, 600, 2160, 1092, 252},
+                          {"Young's modulus (GPa)", nullptr, 600, 2520, 2052, 372},
+                          {"Poisson's ratio", nullptr, 600, 2880, 1332, 372},
+                          {"Critical compressive strain (10^-2)", nullptr, 600, 3240, 2652, 252},
+                          {"Critical tensile strain (10^-2)", nullptr, 600, 3480, 2652, 372},
+                          {"Message:", nullptr, 120, 3840, 1092, 252},
+                      });
     // Errors name a field by the label beside it.
     EXPECT_EQ(w.labelOf("Text3"), "Diameter (mm)");
     EXPECT_EQ(w.labelOf("Text4"), "Length (mm)");
