@@ -31,7 +31,10 @@ std::optional<QString> ScriptedDesktop::chooseFile(QWidget*, const QString& filt
     lastFilters_ = filters;
     if (picks_.empty())
         return std::nullopt;
-    auto pick = std::move(picks_.front());
+    // Built in place rather than moved out of the queue: GCC 12 at -O3 takes the moved-from
+    // optional for uninitialised and fails the Release build.
+    std::optional<QString> pick;
+    pick.swap(picks_.front());
     picks_.pop_front();
     return pick;
 }
