@@ -44,7 +44,7 @@ def build(build_dir):
     run_quiet(["cmake", "-S", ROOT, "-B", build_dir, "-DCMAKE_BUILD_TYPE=Release",
                "-DTOBU_BENCH=ON", "-DTOBU_TESTS=OFF"])
     run_quiet(["cmake", "--build", build_dir, "-j2", "--target", "tobu", "tobu_make_bench_data",
-               "tobu_loader_bench", "tobu_bare_qt", "tobu_launcher_first_frame"])
+               "tobu_run_once", "tobu_loader_bench", "tobu_bare_qt", "tobu_launcher_first_frame"])
 
 
 def json_lines(text):
@@ -61,25 +61,23 @@ def median_range(values):
 
 # ---- whole processes -------------------------------------------------------------------
 
-def run_once(argv, env):
-    """Wall seconds, CPU seconds, peak resident MB and exit status of one run."""
-    start = time.perf_counter()
-    child = subprocess.Popen(argv, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                             stderr=subprocess.DEVNULL, env=env)
-    _, status, usage = os.wait4(child.pid, 0)
-    wall = time.perf_counter() - start
-    child.returncode = os.waitstatus_to_exitcode(status)
-    return {"wall": wall, "cpu": usage.ru_utime + usage.ru_stime,
-            "rss_mb": usage.ru_maxrss / 1024.0, "status": child.returncode}
+def run_once(runner, argv, env):
+    """Wall seconds, CPU seconds, peak resident MiB and exit status of one run, as the small
+    runner measures them (started from this large process, a command's peak memory would
+    count this process's too)."""
+    out = subprocess.run([runner] + argv, check=True, capture_output=True, text=True,
+                         env=env).stdout.split()
+    return {"wall": float(out[0]), "cpu": float(out[1]), "rss_mb": int(out[2]) / 1024.0,
+            "status": int(out[3])}
 
 
-def side_by_side(commands, rounds, warmup=1):
+def side_by_side(tools, commands, rounds, warmup=1):
     """commands: list of (label, argv). Runs them in turn, round after round."""
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     runs = {label: [] for label, _ in commands}
     for round_number in range(warmup + rounds):
         for label, argv in commands:
-            result = run_once(argv, env)
+            result = run_once(tools["run_once"], argv, env)
             if round_number >= warmup:
                 runs[label].append(result)
     return runs
@@ -223,7 +221,7 @@ def reading_figures(report, tools, data, rounds):
                                      path]),
         ("python3, pandas imported, idle", [PYTHON, "-c", "import pandas"]),
     ]
-    runs = side_by_side(commands, rounds)
+    runs = side_by_side(tools, commands, rounds)
     summary = summarise(runs)
     report.add("### Reading `contour_grid.dat` as whole processes")
     report.add()
@@ -243,7 +241,7 @@ def startup_figures(report, tools, rounds):
         ("launcher to first frame", [tools["first_frame"]]),
         ("bare Qt to first frame", [tools["bare"], "--first-frame"]),
     ]
-    runs = side_by_side(commands, rounds * 2)
+    runs = side_by_side(tools, commands, rounds * 2)
     summary = summarise(runs)
     report.add("### Start-up, offscreen")
     report.add()
@@ -283,7 +281,7 @@ def command_figures(report, tools, data, rounds):
             ("Rscript fread 1 thread, 1,000,000 × 10", rscript + [wide, "1"]),
             ("tobu press fav, idle", [tobu, "press", "fav"]),
         ]
-        runs = side_by_side(commands, rounds)
+        runs = side_by_side(tools, commands, rounds)
         summary = summarise(runs)
         report.table(HEADER,
                      whole_rows(summary, [label for label, _ in commands]))
@@ -312,7 +310,7 @@ def command_figures(report, tools, data, rounds):
             ("python3 pandas read and write, 99,999 records",
              pandas + ["roundtrip", instron, out]),
         ]
-        runs = side_by_side(commands, rounds)
+        runs = side_by_side(tools, commands, rounds)
         summary = summarise(runs)
         report.table(HEADER,
                      whole_rows(summary, [label for label, _ in commands]))
@@ -331,7 +329,7 @@ def command_figures(report, tools, data, rounds):
             ("python3 pandas read and write, 9,999 samples",
              pandas + ["roundtrip", triaxial, out]),
         ]
-        runs = side_by_side(commands, rounds)
+        runs = side_by_side(tools, commands, rounds)
         summary = summarise(runs)
         report.table(HEADER,
                      whole_rows(summary, [label for label, _ in commands]))
@@ -366,6 +364,7 @@ def main():
     tools = {"tobu": os.path.join(args.build_dir, "tobu"),
              "generate": os.path.join(bench_dir, "tobu_make_bench_data"),
              "loader": os.path.join(bench_dir, "tobu_loader_bench"),
+             "run_once": os.path.join(bench_dir, "tobu_run_once"),
              "bare": os.path.join(bench_dir, "tobu_bare_qt"),
              "first_frame": os.path.join(bench_dir, "tobu_launcher_first_frame")}
     data = args.data or tempfile.mkdtemp(prefix="tobu-bench-")

@@ -52,13 +52,21 @@ private:
     std::size_t columns_ = 0;
 };
 
-// Reads the file once, counts items and lines in the same pass, and checks the rules, in
-// this order: the file errors of readWholeFile; an item too large for a Single (overflow);
-// more items than the capacity (subscript out of range) or, with 16-bit counters, a
-// 32,768th item or line (overflow); an empty file (overflow, 0 ÷ 0 items per line); more
-// columns or rows than the capacities (subscript out of range). Each detail names the path
-// and the count.
+// Reads the file once, counts items and lines in the same pass, and checks the rules: the
+// file errors of InputFile; then, at the first item that breaks one, an item too large for
+// a Single (overflow) or more items than the capacity (subscript out of range) or, with
+// 16-bit counters, a 32,768th item (overflow); then a 32,768th line with 16-bit counters
+// (overflow); an empty file (overflow, 0 ÷ 0 items per line); more columns or rows than the
+// capacities (subscript out of range). Each detail names the path and the count.
+//
+// The file is read in blocks of complete lines and never held whole: the memory it takes
+// is the items, four bytes each.
 NumericTable loadNumericTable(const std::string& path, const TableRules& rules);
+
+// The same with reads of blockBytes (more for a longer line): lets tests put the ends of
+// reads anywhere in a file.
+NumericTable loadNumericTable(const std::string& path, const TableRules& rules,
+                              std::size_t blockBytes);
 
 // The same for bytes already in memory: path only names the file in an error.
 NumericTable parseNumericTable(std::string_view bytes, const std::string& path,
