@@ -7,14 +7,11 @@
 //         plain  a plain loop over the mapped file: skip blanks, commas and line ends,
 //                std::from_chars each item into a float, append it to a vector;
 //         parse  parseNumericTable over the same mapped bytes;
-//         load   loadNumericTable from the path (reading the file included), as the tools
-//                call it: a large file in two halves at once on a machine of two processors;
-//         load1  the same in one part, on one thread.
-//       Prints the median time and MB/s of each and the median of the per-round ratios to
-//       plain, as a table and as one JSON line per file.
-//   tobu_loader_bench --once [--one-part] [--rules=...] FILE
-//       Loads the file once (in one part: on one thread) and exits: for timing the whole
-//       process and its peak memory.
+//         load   loadNumericTable from the path (reading the file included).
+//       Prints the median time and MB/s of each and the median of the per-round ratios
+//       parse/plain and load/plain, as a table and as one JSON line per file.
+//   tobu_loader_bench --once [--rules=...] FILE
+//       Loads the file once and exits: for timing the whole process and its peak memory.
 //   tobu_loader_bench --idle
 //       Does nothing: the footprint of the process itself.
 //
@@ -29,7 +26,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <sys/mman.h>
@@ -148,12 +144,9 @@ void benchFile(const std::string& path, const TableRules& rules, int reps) {
     }
     (void)tobu::shell::loadNumericTable(path, rules);
 
-    const tobu::shell::ReadPlan onePart{tobu::shell::ReadPlan{}.blockBytes,
-                                        std::numeric_limits<std::size_t>::max()};
-    std::vector<double> plainTimes, parseTimes, loadTimes, onePartTimes;
-    std::vector<double> parseRatios, loadRatios, onePartRatios;
+    std::vector<double> plainTimes, parseTimes, loadTimes, parseRatios, loadRatios;
     for (int round = 0; round < reps; ++round) {
-        double tPlain = 0, tParse = 0, tLoad = 0, tOnePart = 0;
+        double tPlain = 0, tParse = 0, tLoad = 0;
         auto runPlain = [&] { tPlain = seconds([&] { sink = plainLoop(bytes).back(); }); };
         auto runParse = [&] {
             tParse = seconds(
@@ -163,17 +156,11 @@ void benchFile(const std::string& path, const TableRules& rules, int reps) {
             tLoad =
                 seconds([&] { sink = tobu::shell::loadNumericTable(path, rules).items().back(); });
         };
-        auto runOnePart = [&] {
-            tOnePart = seconds(
-                [&] { sink = tobu::shell::loadNumericTable(path, rules, onePart).items().back(); });
-        };
         if (round % 2 == 0) {
             runPlain();
             runParse();
             runLoad();
-            runOnePart();
         } else {
-            runOnePart();
             runLoad();
             runParse();
             runPlain();
@@ -181,16 +168,14 @@ void benchFile(const std::string& path, const TableRules& rules, int reps) {
         plainTimes.push_back(tPlain);
         parseTimes.push_back(tParse);
         loadTimes.push_back(tLoad);
-        onePartTimes.push_back(tOnePart);
         parseRatios.push_back(tParse / tPlain);
         loadRatios.push_back(tLoad / tPlain);
-        onePartRatios.push_back(tOnePart / tPlain);
     }
 
     const double megabytes = static_cast<double>(bytes.size()) / 1e6;
     const std::string name = path.substr(path.find_last_of('/') + 1);
     const double plainMedian = median(plainTimes), parseMedian = median(parseTimes),
-                 loadMedian = median(loadTimes), onePartMedian = median(onePartTimes);
+                 loadMedian = median(loadTimes);
     auto range = [](const std::vector<double>& v) {
         return std::make_pair(*std::min_element(v.begin(), v.end()),
                               *std::max_element(v.begin(), v.end()));
@@ -204,20 +189,14 @@ void benchFile(const std::string& path, const TableRules& rules, int reps) {
                 megabytes / parseMedian);
     std::printf("  loadNumericTable       %8.4f s  %6.0f MB/s  (reading the file included)\n",
                 loadMedian, megabytes / loadMedian);
-    std::printf("  the same in one part   %8.4f s  %6.0f MB/s\n", onePartMedian,
-                megabytes / onePartMedian);
-    std::printf("  parse/plain ratio median %.3f (min %.3f, max %.3f); load/plain %.3f; "
-                "one part/plain %.3f\n",
-                median(parseRatios), parseLow, parseHigh, median(loadRatios),
-                median(onePartRatios));
+    std::printf("  parse/plain ratio median %.3f (min %.3f, max %.3f); load/plain %.3f\n",
+                median(parseRatios), parseLow, parseHigh, median(loadRatios));
     std::printf("JSON {\"file\": \"%s\", \"bytes\": %zu, \"items\": %zu, \"rounds\": %d, "
-                "\"plain_s\": %.6f, \"parse_s\": %.6f, \"load_s\": %.6f, \"load1_s\": %.6f, "
+                "\"plain_s\": %.6f, \"parse_s\": %.6f, \"load_s\": %.6f, "
                 "\"parse_over_plain\": %.4f, \"load_over_plain\": %.4f, "
-                "\"load1_over_plain\": %.4f, "
                 "\"parse_over_plain_min\": %.4f, \"parse_over_plain_max\": %.4f}\n",
                 name.c_str(), bytes.size(), table.itemCount(), reps, plainMedian, parseMedian,
-                loadMedian, onePartMedian, median(parseRatios), median(loadRatios),
-                median(onePartRatios), parseLow, parseHigh);
+                loadMedian, median(parseRatios), median(loadRatios), parseLow, parseHigh);
     std::fflush(stdout);
 }
 
@@ -230,7 +209,6 @@ bool startsWith(const std::string& text, const char* prefix) {
 int main(int argc, char** argv) {
     int reps = 15;
     bool once = false;
-    bool onePart = false;
     std::string rules = "contour";
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
@@ -239,8 +217,6 @@ int main(int argc, char** argv) {
             return 0;
         if (arg == "--once")
             once = true;
-        else if (arg == "--one-part")
-            onePart = true;
         else if (startsWith(arg, "--reps="))
             reps = std::max(1, std::atoi(arg.c_str() + 7));
         else if (startsWith(arg, "--rules="))
@@ -258,11 +234,7 @@ int main(int argc, char** argv) {
     }
     try {
         if (once) {
-            tobu::shell::ReadPlan plan = tobu::shell::defaultReadPlan();
-            if (onePart)
-                plan.twoPartsFrom = std::numeric_limits<std::size_t>::max();
-            const auto table =
-                tobu::shell::loadNumericTable(files.front(), rulesNamed(rules), plan);
+            const auto table = tobu::shell::loadNumericTable(files.front(), rulesNamed(rules));
             std::printf("%zu items, %zu lines\n", table.itemCount(), table.lineCount());
             return 0;
         }

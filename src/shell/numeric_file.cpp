@@ -53,16 +53,6 @@ std::size_t InputFile::read(char* buffer, std::size_t size) {
     }
 }
 
-std::size_t InputFile::readAt(std::size_t offset, char* buffer, std::size_t size) {
-    for (;;) {
-        const ssize_t got = ::pread(fd_, buffer, size, static_cast<off_t>(offset));
-        if (got >= 0)
-            return static_cast<std::size_t>(got);
-        if (errno != EINTR)
-            throwCannotRead(path_, errno);
-    }
-}
-
 std::string readWholeFile(const std::string& path) {
     InputFile file(path);
     // One read of the size the file has now. Small reads after it only matter for a file

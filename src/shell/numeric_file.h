@@ -27,9 +27,6 @@ public:
 
     // Reads up to size bytes into buffer; 0 only at the end of the file.
     std::size_t read(char* buffer, std::size_t size);
-    // The same from the given offset, without moving the read position: two threads may
-    // read one file this way at once. Only for a file that reports a size.
-    std::size_t readAt(std::size_t offset, char* buffer, std::size_t size);
     // The size of the file when it was opened; 0 for one that reports none (a pipe, /proc).
     std::size_t sizeWhenOpened() const { return sizeWhenOpened_; }
 

@@ -7,13 +7,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <exception>
-#include <limits>
-#include <optional>
 #include <string.h> // memrchr
 #include <string>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 namespace tobu::shell {
@@ -69,43 +64,39 @@ float NumericTable::cell(std::size_t row, std::size_t column) const {
 
 namespace {
 
-// Where a part of the file stopped short of its end: at an item too large for a Single, or
-// at an item past the capacity. Numbered within the part, so that a part that does not
-// start the file can tell it before the items in front of it are counted.
-struct Stop {
-    enum Kind { None, TooLarge, PastCapacity } kind = None;
-    std::size_t item = 0; // the item's number within its part, from 1
-    std::string text;     // the too-large item's text, as an error quotes it
-};
+// Reads are this size unless a line is longer: small enough to stay in the processor's
+// cache while it is parsed, large enough that the calls cost nothing.
+constexpr std::size_t defaultBlockBytes = 256 * 1024;
 
-// Counts and keeps the items of one part of a file, given piece by piece, each piece ending
-// at a line end (or at the end of the file). A line end is where nothing of the item rules
-// carries over, so a file read in pieces, or in two parts, gives what it gives read whole.
-class PartScanner {
+// Counts and keeps the items of a file given piece by piece, each piece ending at a line
+// end (or at the end of the file). A line end is where nothing of the item rules carries
+// over, so a file read in pieces gives what it gives read whole.
+class TableScanner {
 public:
-    PartScanner(std::size_t limit, std::size_t expectedBytes) : limit_(limit) {
+    TableScanner(const std::string& path, const TableRules& rules, std::size_t expectedBytes)
+        : path_(path), rules_(rules),
+          limit_(rules.sixteenBitCounters ? std::min(rules.itemCapacity, sixteenBitLimit)
+                                          : rules.itemCapacity) {
         // Every item takes at least two bytes but for empty ones between commas: half the
-        // size is room enough for any ordinary file. Room not written to costs no memory.
-        items_.reserve(std::min(expectedBytes / 2 + 1, limit));
+        // file's size is room enough for any ordinary file. Room not written to costs no
+        // memory.
+        items_.reserve(std::min(expectedBytes / 2 + 1, limit_));
     }
 
-    // False once the part has stopped: nothing more is scanned.
-    bool scan(std::string_view piece);
-
-    std::vector<float>& items() { return items_; }
-    std::size_t lineEnds() const { return lineEnds_; }
-    const Stop& stop() const { return stop_; }
+    void scan(std::string_view piece);
+    // lastLineUnended: the file's last byte is neither CR nor LF, so its last line counts
+    // without a line end.
+    NumericTable finish(bool lastLineUnended);
 
 private:
+    const std::string& path_;
+    const TableRules& rules_;
     const std::size_t limit_;
     std::vector<float> items_;
     std::size_t lineEnds_ = 0;
-    Stop stop_;
 };
 
-bool PartScanner::scan(std::string_view piece) {
-    if (stop_.kind != Stop::None)
-        return false;
+void TableScanner::scan(std::string_view piece) {
     // Locals, so that the loop keeps them in registers.
     std::vector<float> items = std::move(items_);
     std::size_t lineEnds = lineEnds_;
@@ -116,66 +107,45 @@ bool PartScanner::scan(std::string_view piece) {
         if (p == end)
             break;
         if (items.size() == limit_) {
-            stop_ = {Stop::PastCapacity, items.size() + 1, {}};
-            break;
+            if (rules_.sixteenBitCounters && limit_ == sixteenBitLimit)
+                throw RunTimeError(ErrorKind::Overflow,
+                                   "the file " + path_ + " holds more than " + count(limit_) +
+                                       " items, more than the item counter holds");
+            throw RunTimeError(ErrorKind::SubscriptOutOfRange,
+                               "the file " + path_ + " holds more than " + count(limit_) +
+                                   " items, more than the tool holds");
         }
         const item_scan::ParsedItem item = item_scan::parseItem(p, end);
-        if (item.kind == item_scan::ItemValue::TooLarge) {
-            stop_ = {Stop::TooLarge, items.size() + 1, item_scan::quoteItem(p, item.end)};
-            break;
-        }
+        if (item.kind == item_scan::ItemValue::TooLarge)
+            throw RunTimeError(ErrorKind::Overflow,
+                               "item " + count(items.size() + 1) + " of the file " + path_ + " (" +
+                                   item_scan::quoteItem(p, item.end) + ") does not fit a Single");
         items.push_back(item.value);
         p = item_scan::skipBlanksAndComma(item.end, end);
     }
     items_ = std::move(items);
     lineEnds_ = lineEnds;
-    return stop_.kind == Stop::None;
 }
 
-// The item limit of the rules: the capacity, or what a 16-bit counter holds.
-std::size_t itemLimit(const TableRules& rules) {
-    return rules.sixteenBitCounters ? std::min(rules.itemCapacity, sixteenBitLimit)
-                                    : rules.itemCapacity;
-}
-
-// The error of the first part that stopped, its items numbered from the start of the file:
-// first is the number of items in front of the part.
-[[noreturn]] void throwStop(const Stop& stop, std::size_t first, const std::string& path,
-                            const TableRules& rules) {
-    const std::size_t limit = itemLimit(rules);
-    if (stop.kind == Stop::TooLarge && first + stop.item <= limit)
-        throw RunTimeError(ErrorKind::Overflow, "item " + count(first + stop.item) +
-                                                    " of the file " + path + " (" + stop.text +
-                                                    ") does not fit a Single");
-    if (rules.sixteenBitCounters && limit == sixteenBitLimit)
-        throw RunTimeError(ErrorKind::Overflow, "the file " + path + " holds more than " +
-                                                    count(limit) +
-                                                    " items, more than the item counter holds");
-    throw RunTimeError(ErrorKind::SubscriptOutOfRange, "the file " + path + " holds more than " +
-                                                           count(limit) +
-                                                           " items, more than the tool holds");
-}
-
-// The rules that need every item and line counted.
-NumericTable finishTable(std::vector<float> items, std::size_t lines, const std::string& path,
-                         const TableRules& rules) {
-    if (rules.sixteenBitCounters && lines > sixteenBitLimit)
-        throw RunTimeError(ErrorKind::Overflow, "the file " + path + " has " + count(lines) +
+NumericTable TableScanner::finish(bool lastLineUnended) {
+    const std::size_t lines = lineEnds_ + (lastLineUnended ? 1 : 0);
+    if (rules_.sixteenBitCounters && lines > sixteenBitLimit)
+        throw RunTimeError(ErrorKind::Overflow, "the file " + path_ + " has " + count(lines) +
                                                     " lines, more than the line counter holds");
     if (lines == 0)
         throw RunTimeError(ErrorKind::Overflow,
-                           "the file " + path + " is empty: its items per line are 0/0");
+                           "the file " + path_ + " is empty: its items per line are 0/0");
 
-    NumericTable table(std::move(items), lines);
-    if (rules.columnCapacity != 0 && table.columns() > rules.columnCapacity)
+    NumericTable table(std::move(items_), lines);
+    if (rules_.columnCapacity != 0 && table.columns() > rules_.columnCapacity)
         throw RunTimeError(ErrorKind::SubscriptOutOfRange,
-                           "the file " + path + " has " + count(table.columns()) +
-                               " items per line; the tool holds " + count(rules.columnCapacity) +
+                           "the file " + path_ + " has " + count(table.columns()) +
+                               " items per line; the tool holds " + count(rules_.columnCapacity) +
                                " columns");
-    if (rules.rowCapacity != 0 && lines > rules.rowCapacity)
+    if (rules_.rowCapacity != 0 && lines > rules_.rowCapacity)
         throw RunTimeError(ErrorKind::SubscriptOutOfRange,
-                           "the file " + path + " has " + count(lines) + " lines; the tool holds " +
-                               count(rules.rowCapacity) + " rows");
+                           "the file " + path_ + " has " + count(lines) +
+                               " lines; the tool holds " + count(rules_.rowCapacity) + " rows");
     return table;
 }
 
@@ -196,19 +166,24 @@ std::size_t completeLines(const char* buffer, std::size_t filled) {
     return 0;
 }
 
-// Scans the bytes the reader gives, in pieces of whole lines, until it gives no more or
-// the part stops. read(buffer, size) gives up to size bytes, 0 at the end. Returns the
-// last byte read, or none.
-template <typename Read>
-std::optional<char> scanPart(Read&& read, std::size_t blockBytes, PartScanner& scanner) {
+} // namespace
+
+NumericTable loadNumericTable(const std::string& path, const TableRules& rules) {
+    return loadNumericTable(path, rules, defaultBlockBytes);
+}
+
+NumericTable loadNumericTable(const std::string& path, const TableRules& rules,
+                              std::size_t blockBytes) {
+    InputFile file(path);
+    TableScanner scanner(path, rules, file.sizeWhenOpened());
     // The bytes of an unfinished line wait at the front of the buffer for the rest of it.
     std::vector<char> buffer(std::max<std::size_t>(blockBytes, 1));
     std::size_t filled = 0;
-    std::optional<char> lastByte;
+    char lastByte = '\n';
     for (;;) {
         if (filled == buffer.size())
             buffer.resize(2 * buffer.size()); // a line longer than the buffer
-        const std::size_t got = read(buffer.data() + filled, buffer.size() - filled);
+        const std::size_t got = file.read(buffer.data() + filled, buffer.size() - filled);
         if (got == 0)
             break;
         filled += got;
@@ -216,148 +191,19 @@ std::optional<char> scanPart(Read&& read, std::size_t blockBytes, PartScanner& s
         const std::size_t complete = completeLines(buffer.data(), filled);
         if (complete == 0)
             continue;
-        if (!scanner.scan(std::string_view(buffer.data(), complete)))
-            return lastByte;
+        scanner.scan(std::string_view(buffer.data(), complete));
         std::memmove(buffer.data(), buffer.data() + complete, filled - complete);
         filled -= complete;
     }
     scanner.scan(std::string_view(buffer.data(), filled));
-    return lastByte;
-}
-
-// Where the second half of the file starts: just past the first LF from the middle on.
-// 0 when there is none (a file of CR line ends is read in one part).
-std::size_t secondHalfStart(InputFile& file, std::size_t size, std::size_t blockBytes) {
-    std::vector<char> block(std::max<std::size_t>(blockBytes, 1));
-    for (std::size_t at = size / 2;;) {
-        const std::size_t got = file.readAt(at, block.data(), block.size());
-        if (got == 0)
-            return 0;
-        if (const void* lf = std::memchr(block.data(), '\n', got))
-            return at + static_cast<std::size_t>(static_cast<const char*>(lf) - block.data()) + 1;
-        at += got;
-    }
-}
-
-NumericTable loadInOnePart(InputFile& file, const std::string& path, const TableRules& rules,
-                           const ReadPlan& plan) {
-    PartScanner scanner(itemLimit(rules), file.sizeWhenOpened());
-    const std::optional<char> last =
-        scanPart([&file](char* into, std::size_t size) { return file.read(into, size); },
-                 plan.blockBytes, scanner);
-    if (scanner.stop().kind != Stop::None)
-        throwStop(scanner.stop(), 0, path, rules);
-    const std::size_t lines = scanner.lineEnds() + (last && !isLineEnd(*last) ? 1 : 0);
-    return finishTable(std::move(scanner.items()), lines, path, rules);
-}
-
-// The first half on this thread and the second on another, each read by its own positioned
-// reads; the handler still returns only when both are done.
-NumericTable loadInTwoParts(InputFile& file, std::size_t split, const std::string& path,
-                            const TableRules& rules, const ReadPlan& plan) {
-    const std::size_t size = file.sizeWhenOpened();
-    const std::size_t limit = itemLimit(rules);
-    // The first part's items are the table's: room for the whole file, so that the second
-    // part's are appended without moving them.
-    PartScanner first(limit, size);
-    PartScanner second(limit, size - split);
-    std::optional<char> secondLast;
-    std::exception_ptr secondFailure;
-    std::thread worker;
-    try {
-        worker = std::thread([&] {
-            try {
-                std::size_t at = split;
-                secondLast = scanPart(
-                    [&](char* into, std::size_t want) {
-                        const std::size_t got = file.readAt(at, into, want);
-                        at += got;
-                        return got;
-                    },
-                    plan.blockBytes, second);
-            } catch (...) {
-                secondFailure = std::current_exception();
-            }
-        });
-    } catch (const std::system_error&) {
-        // No thread to be had: one part does it all, only slower.
-        return loadInOnePart(file, path, rules, plan);
-    }
-    std::exception_ptr firstFailure;
-    try {
-        std::size_t at = 0;
-        scanPart(
-            [&](char* into, std::size_t want) {
-                const std::size_t got = file.readAt(at, into, std::min(want, split - at));
-                at += got;
-                return got;
-            },
-            plan.blockBytes, first);
-    } catch (...) {
-        firstFailure = std::current_exception();
-    }
-    worker.join();
-    if (firstFailure)
-        std::rethrow_exception(firstFailure);
-    if (first.stop().kind != Stop::None)
-        throwStop(first.stop(), 0, path, rules);
-    if (secondFailure)
-        std::rethrow_exception(secondFailure);
-
-    std::vector<float>& items = first.items();
-    const std::size_t before = items.size();
-    // The second part may stop at an item, or run past the capacity counted from the start
-    // of the file; whichever comes first in the file is the error.
-    const std::size_t seen = second.items().size() + (second.stop().kind != Stop::None ? 1 : 0);
-    if (before + seen > limit) {
-        Stop pastCapacity{Stop::PastCapacity, limit + 1 - before, {}};
-        const bool tooLargeFirst =
-            second.stop().kind == Stop::TooLarge && second.stop().item < pastCapacity.item;
-        throwStop(tooLargeFirst ? second.stop() : pastCapacity, before, path, rules);
-    }
-    if (second.stop().kind != Stop::None)
-        throwStop(second.stop(), before, path, rules);
-
-    items.insert(items.end(), second.items().begin(), second.items().end());
-    second.items() = {};
-    // The first part ends with its LF; the last line counts unended by the file's last byte.
-    const bool lastLineUnended = secondLast && !isLineEnd(*secondLast);
-    const std::size_t lines = first.lineEnds() + second.lineEnds() + (lastLineUnended ? 1 : 0);
-    return finishTable(std::move(items), lines, path, rules);
-}
-
-} // namespace
-
-ReadPlan defaultReadPlan() {
-    ReadPlan plan;
-    if (std::thread::hardware_concurrency() < 2)
-        plan.twoPartsFrom = std::numeric_limits<std::size_t>::max();
-    return plan;
-}
-
-NumericTable loadNumericTable(const std::string& path, const TableRules& rules) {
-    return loadNumericTable(path, rules, defaultReadPlan());
-}
-
-NumericTable loadNumericTable(const std::string& path, const TableRules& rules,
-                              const ReadPlan& plan) {
-    InputFile file(path);
-    const std::size_t size = file.sizeWhenOpened();
-    if (size > 0 && size >= plan.twoPartsFrom)
-        if (const std::size_t split = secondHalfStart(file, size, plan.blockBytes);
-            split > 0 && split < size)
-            return loadInTwoParts(file, split, path, rules, plan);
-    return loadInOnePart(file, path, rules, plan);
+    return scanner.finish(!isLineEnd(lastByte));
 }
 
 NumericTable parseNumericTable(std::string_view bytes, const std::string& path,
                                const TableRules& rules) {
-    PartScanner scanner(itemLimit(rules), bytes.size());
-    if (!scanner.scan(bytes))
-        throwStop(scanner.stop(), 0, path, rules);
-    const std::size_t lines =
-        scanner.lineEnds() + (!bytes.empty() && !isLineEnd(bytes.back()) ? 1 : 0);
-    return finishTable(std::move(scanner.items()), lines, path, rules);
+    TableScanner scanner(path, rules, bytes.size());
+    scanner.scan(bytes);
+    return scanner.finish(!bytes.empty() && !isLineEnd(bytes.back()));
 }
 
 } // namespace tobu::shell

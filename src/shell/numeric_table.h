@@ -60,25 +60,13 @@ private:
 // capacities (subscript out of range). Each detail names the path and the count.
 //
 // The file is read in blocks of complete lines and never held whole: the memory it takes
-// is the items, four bytes each. A large file is parsed in two halves at once, the second
-// on a thread of its own that ends before the call returns; the items, the counts and the
-// first error in the file are those of one pass from its start.
+// is the items, four bytes each.
 NumericTable loadNumericTable(const std::string& path, const TableRules& rules);
 
-// How loadNumericTable reads a file.
-struct ReadPlan {
-    std::size_t blockBytes = 256 * 1024; // one read; more for a longer line
-    // Files of this size or more are parsed in two halves at once, split at the first LF
-    // from the middle on.
-    std::size_t twoPartsFrom = 4 * 1024 * 1024;
-};
-
-// The plan for this machine: one part where there is only one processor.
-ReadPlan defaultReadPlan();
-
-// The same with another plan: lets tests put the ends of reads and the split anywhere.
+// The same with reads of blockBytes (more for a longer line): lets tests put the ends of
+// reads anywhere in a file.
 NumericTable loadNumericTable(const std::string& path, const TableRules& rules,
-                              const ReadPlan& plan);
+                              std::size_t blockBytes);
 
 // The same for bytes already in memory: path only names the file in an error.
 NumericTable parseNumericTable(std::string_view bytes, const std::string& path,

@@ -261,11 +261,10 @@ TEST(LoadNumericTable, AgreesWithItemReaderAndLineCounter) {
     }
 }
 
-// The loader reads a file in blocks of whole lines, and a large one in two halves at once;
-// wherever a read ends (inside an item, between the CR and the LF of a line end, inside a
-// line longer than the block) and wherever the halves meet, it must give what the same
-// bytes give parsed whole in one pass, errors included.
-TEST(LoadNumericTable, ReadsInBlocksAndHalvesWhatTheWholeFileGives) {
+// The loader reads a file in blocks of whole lines; wherever a read ends (inside an item,
+// between the CR and the LF of a line end, inside a line longer than the block), it must
+// give what the same bytes give parsed whole, errors included.
+TEST(LoadNumericTable, ReadsInBlocksWhatTheWholeFileGives) {
     const std::string layouts[] = {
         "1 2 3\r\n4 5 6\r\n",
         "12.5,-3e2,,+.25\r\n,\r\n\r\nword 7\r\n",
@@ -273,49 +272,37 @@ TEST(LoadNumericTable, ReadsInBlocksAndHalvesWhatTheWholeFileGives) {
         "10\r20\r30\r\r40",
         "1,\r\n2, \r\n 3 ,",
         " 123456789.125 \t 0.000001\n\n\n",
-        // Split at the first LF from the middle on; with a capacity of 5 items as well:
-        "1e39 2\r\n3 4\r\n5 6\r\n",              // too large in the first part
-        "1 2 3 4 5 6\r\n7 8 9\r\n",              // past the capacity in the first
-        "1\r\n2\r\n3\r\n\r\n\r\n4 1e40 5 6\r\n", // item 5 too large, in the second
-        "1\r\n2\r\n3\r\n4\r\n5 6 7\r\n",         // past the capacity in the second
-        "1\r\n2\r\n3\r\n\r\n\r\n4 5 1e40\r\n",   // item 6 too large and past it
-        "1 2\r\n3\r\n\r\n\r\n\r\n4 5 6 7 8\r\n", // the second holds 5, both 8
+        "1 2\r\n3 1e39\r\n4\r\n",
         "\r\n",
-        "\n\n\n\n",
         "",
     };
-    const TableRules rulesSets[] = {contourTableRules(), TableRules{5, false, 0, 0}};
     ScratchFolder folder;
     for (const std::string& bytes : layouts) {
         const std::string path = folder.write("blocks.txt", bytes);
-        for (const TableRules& rules : rulesSets) {
-            const auto whole = [&] { return parseNumericTable(bytes, path, rules); };
-            const auto wholeError = errorOf(whole);
-            for (const std::size_t twoPartsFrom : {std::size_t{1}, bytes.size() + 1}) {
-                for (std::size_t block = 1; block <= bytes.size() + 1; ++block) {
-                    const ReadPlan plan{block, twoPartsFrom};
-                    const auto read = [&] { return loadNumericTable(path, rules, plan); };
-                    const std::string where = '"' + bytes + "\" in blocks of " +
-                                              std::to_string(block) +
-                                              (twoPartsFrom == 1 ? ", two parts" : ", one part");
-                    if (wholeError) {
-                        const auto error = errorOf(read);
-                        ASSERT_TRUE(error) << where;
-                        EXPECT_EQ(error->kind(), wholeError->kind()) << where;
-                        EXPECT_EQ(error->detail(), wholeError->detail()) << where;
-                        continue;
-                    }
-                    const NumericTable table = read();
-                    EXPECT_EQ(table.items(), whole().items()) << where;
-                    EXPECT_EQ(table.lineCount(), whole().lineCount()) << where;
-                }
+        const auto whole = [&] { return parseNumericTable(bytes, path, contourTableRules()); };
+        const auto wholeError = errorOf(whole);
+        for (std::size_t block = 1; block <= bytes.size() + 1; ++block) {
+            const auto inBlocks = [&] {
+                return loadNumericTable(path, contourTableRules(), block);
+            };
+            if (wholeError) {
+                const auto error = errorOf(inBlocks);
+                ASSERT_TRUE(error) << '"' << bytes << "\" in blocks of " << block;
+                EXPECT_EQ(error->kind(), wholeError->kind());
+                EXPECT_EQ(error->detail(), wholeError->detail());
+                continue;
             }
+            const NumericTable table = inBlocks();
+            EXPECT_EQ(table.items(), whole().items())
+                << '"' << bytes << "\" in blocks of " << block;
+            EXPECT_EQ(table.lineCount(), whole().lineCount())
+                << '"' << bytes << "\" in blocks of " << block;
         }
     }
 }
 
 // A file of a few megabytes in every line-end style, with a line longer than any read, read
-// with the loader's own block size, in one part and in two.
+// with the loader's own block size.
 TEST(LoadNumericTable, ReadsALargeFileAsItParsesIt) {
     std::mt19937_64 random(7);
     const char* ends[] = {"\r\n", "\n", "\r", "\r\n\r\n"};
@@ -340,13 +327,11 @@ TEST(LoadNumericTable, ReadsALargeFileAsItParsesIt) {
     ScratchFolder folder;
     const std::string path = folder.write("large.txt", bytes);
     const TableRules rules{10'000'000, false, 0, 0};
+    const NumericTable read = loadNumericTable(path, rules);
     const NumericTable parsed = parseNumericTable(bytes, path, rules);
-    EXPECT_EQ(parsed.lineCount(), countLines(bytes));
-    for (const ReadPlan& plan : {ReadPlan{}, ReadPlan{ReadPlan{}.blockBytes, 1}}) {
-        const NumericTable read = loadNumericTable(path, rules, plan);
-        EXPECT_EQ(read.items(), parsed.items());
-        EXPECT_EQ(read.lineCount(), parsed.lineCount());
-    }
+    EXPECT_EQ(read.items(), parsed.items());
+    EXPECT_EQ(read.lineCount(), parsed.lineCount());
+    EXPECT_EQ(read.lineCount(), countLines(bytes));
 }
 
 // The loader converts short decimals itself and leaves the rest to std::from_chars; every
