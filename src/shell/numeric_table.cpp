@@ -52,16 +52,6 @@ double NumericTable::itemsPerLine() const {
                          "the items per line");
 }
 
-std::size_t NumericTable::columns() const {
-    return columns_;
-}
-
-float NumericTable::cell(std::size_t row, std::size_t column) const {
-    if (row < 1 || row > lineCount_ || column < 1 || column > columns_)
-        return 0.0f;
-    return item(column + columns_ * (row - 1));
-}
-
 namespace {
 
 // Reads are this size unless a line is longer: small enough to stay in the processor's
@@ -168,13 +158,10 @@ std::size_t completeLines(const char* buffer, std::size_t filled) {
 
 } // namespace
 
-NumericTable loadNumericTable(const std::string& path, const TableRules& rules) {
-    return loadNumericTable(path, rules, defaultBlockBytes);
-}
+namespace {
 
-NumericTable loadNumericTable(const std::string& path, const TableRules& rules,
-                              std::size_t blockBytes) {
-    InputFile file(path);
+NumericTable loadInBlocks(InputFile& file, const std::string& path, const TableRules& rules,
+                          std::size_t blockBytes) {
     TableScanner scanner(path, rules, file.sizeWhenOpened());
     // The bytes of an unfinished line wait at the front of the buffer for the rest of it.
     std::vector<char> buffer(std::max<std::size_t>(blockBytes, 1));
@@ -197,6 +184,23 @@ NumericTable loadNumericTable(const std::string& path, const TableRules& rules,
     }
     scanner.scan(std::string_view(buffer.data(), filled));
     return scanner.finish(!isLineEnd(lastByte));
+}
+
+} // namespace
+
+NumericTable loadNumericTable(const std::string& path, const TableRules& rules) {
+    InputFile file(path);
+    return loadInBlocks(file, path, rules, defaultBlockBytes);
+}
+
+NumericTable loadNumericTable(InputFile& file, const std::string& path, const TableRules& rules) {
+    return loadInBlocks(file, path, rules, defaultBlockBytes);
+}
+
+NumericTable loadNumericTable(const std::string& path, const TableRules& rules,
+                              std::size_t blockBytes) {
+    InputFile file(path);
+    return loadInBlocks(file, path, rules, blockBytes);
 }
 
 NumericTable parseNumericTable(std::string_view bytes, const std::string& path,
