@@ -31,12 +31,11 @@ std::optional<QString> ScriptedDesktop::chooseFile(QWidget*, const QString& filt
     lastFilters_ = filters;
     if (picks_.empty())
         return std::nullopt;
-    // Built in place rather than moved out of the queue: GCC 12 at -O3 takes the moved-from
-    // optional for uninitialised and fails the Release build.
-    std::optional<QString> pick;
-    pick.swap(picks_.front());
+    const Pick pick = picks_.front();
     picks_.pop_front();
-    return pick;
+    if (pick.cancelled)
+        return std::nullopt;
+    return pick.path;
 }
 
 void ScriptedDesktop::showError(QWidget*, const shell::RunTimeError& error) {
