@@ -112,6 +112,11 @@ def ratio_table(report, runs, pairs):
 class Report:
     def __init__(self):
         self.lines = []
+        self.goals = []
+
+    def goal(self, what, triple, target, met):
+        """One of the issue's goals: the measured median (min–max) against its target."""
+        self.goals.append([what, fmt_range(triple), target, "yes" if met(triple[0]) else "no"])
 
     def add(self, text=""):
         self.lines.append(text)
@@ -149,7 +154,7 @@ def loader_figures(report, tools, data, rounds):
         size_mb = os.path.getsize(path) / 1e6
         samples = {k: [] for k in ("plain", "parse", "load", "fread1", "fread2", "pandas")}
         ratios = {k: [] for k in ("parse/plain", "load/plain", "parse/fread1", "load/fread1",
-                                  "parse/fread2", "parse/pandas")}
+                                  "parse/fread2", "load/fread2", "parse/pandas")}
         for _ in range(alternations):
             loader = json_lines(capture([tools["loader"], f"--reps={inner}", f"--rules={rules}",
                                          path]))[0]
@@ -170,6 +175,7 @@ def loader_figures(report, tools, data, rounds):
             ratios["parse/fread1"].append(loader["parse_s"] / f1["median_s"])
             ratios["load/fread1"].append(loader["load_s"] / f1["median_s"])
             ratios["parse/fread2"].append(loader["parse_s"] / f2["median_s"])
+            ratios["load/fread2"].append(loader["load_s"] / f2["median_s"])
             ratios["parse/pandas"].append(loader["parse_s"] / pd["median_s"])
         rows = []
         labels = {"plain": "plain `std::from_chars` loop (mapped file)",
@@ -185,6 +191,16 @@ def loader_figures(report, tools, data, rounds):
         report.table(["reader", "seconds", "MB/s"], rows)
         report.table(["ratio", "median (min–max)"],
                      [[k, fmt_range(median_range(v))] for k, v in ratios.items()])
+        if name == "contour_grid.dat":
+            report.goal("loader / plain `from_chars` loop, same bytes, in process",
+                        median_range(ratios["parse/plain"]), "≤ 1.0", lambda r: r <= 1.0)
+            report.goal("loader reading the file / plain loop over the mapped file",
+                        median_range(ratios["load/plain"]), "≤ 1.0", lambda r: r <= 1.0)
+            report.goal("loader reading the file / `fread` 1 thread, in process",
+                        median_range(ratios["load/fread1"]), "≤ 0.909 (1.1× faster)",
+                        lambda r: r <= 1 / 1.1)
+            report.goal("stretch: loader (one thread) / `fread` 2 threads, in process",
+                        median_range(ratios["load/fread2"]), "< 1.0", lambda r: r < 1.0)
     if rounds >= 3:
         # numpy's loadtxt is slow enough that a few reads of one file tell it.
         path = os.path.join(data, "contour_grid.dat")
@@ -252,6 +268,12 @@ def startup_figures(report, tools, rounds):
         ("launcher / bare Qt, to first frame", "launcher to first frame",
          "bare Qt to first frame"),
     ])
+    report.goal("launcher to its first frame / bare Qt program, whole process",
+                paired_ratio(runs, "launcher to first frame", "bare Qt to first frame"), "≤ 1.3",
+                lambda r: r <= 1.3)
+    report.goal("`tobu press Main` / bare Qt program showing a window, whole process",
+                paired_ratio(runs, "tobu press Main", "bare Qt, show and exit"), "≤ 1.3",
+                lambda r: r <= 1.3)
 
 
 def has_window(tools, name):
@@ -296,6 +318,16 @@ def command_figures(report, tools, data, rounds):
             ("fav 1,000,000 × 10 / fread 1 thread", "fav Load file, 1,000,000 × 10",
              "Rscript fread 1 thread, 1,000,000 × 10"),
         ])
+        report.goal("`tobu press fav --pick=FILE Command3`, 1,000,000 × 3 / `Rscript` `fread` "
+                    "1 thread, whole process",
+                    paired_ratio(runs, "fav Load file, 1,000,000 × 3",
+                                 "Rscript fread 1 thread, 1,000,000 × 3"), "≤ 1.0",
+                    lambda r: r <= 1.0)
+        above = [(x["rss_mb"] - y["rss_mb"]) / grid_mb
+                 for x, y in zip(runs["fav Load file, 1,000,000 × 3"],
+                                 runs["tobu press fav, idle"])]
+        report.goal("peak memory of that load above the idle window / file size",
+                    median_range(above), "< 2.5", lambda r: r < 2.5)
         report.table(["peak memory above `tobu press fav` idle", "MiB", "/ file size"], [
             ["1,000,000 × 3", f"{load3 - idle:.1f}", f"{(load3 - idle) / grid_mb:.2f}"],
             ["1,000,000 × 10", f"{load10 - idle:.1f}", f"{(load10 - idle) / wide_mb:.2f}"],
@@ -317,6 +349,11 @@ def command_figures(report, tools, data, rounds):
         ratio_table(report, runs, [
             ("tobumain / pandas read and write", "tobumain Go!, 99,999 records",
              "python3 pandas read and write, 99,999 records")])
+        report.goal("`tobu press tobumain … Command1 Command3`, 99,999 records / python3 "
+                    "pandas reading and writing it back, whole process",
+                    paired_ratio(runs, "tobumain Go!, 99,999 records",
+                                 "python3 pandas read and write, 99,999 records"), "≤ 0.2",
+                    lambda r: r <= 0.2)
     else:
         missing.append("tobumain")
     if has_window(tools, "triaxial"):
@@ -391,6 +428,9 @@ def main():
             startup_figures(report, tools, args.rounds)
         if "commands" in parts:
             command_figures(report, tools, data, args.rounds)
+        report.add("### Goals")
+        report.add()
+        report.table(["goal", "measured, median (min–max)", "target", "met"], report.goals)
         report.add(f"Load average at the end: {os.getloadavg()[0]:.1f}.")
         if args.markdown:
             with open(args.markdown, "w", encoding="utf-8") as out:
