@@ -256,6 +256,8 @@ def startup_figures(report, tools, rounds):
         ("bare Qt, show and exit", [tools["bare"]]),
         ("launcher to first frame", [tools["first_frame"]]),
         ("bare Qt to first frame", [tools["bare"], "--first-frame"]),
+        ("bare Qt with the launcher's 12 buttons, to first frame",
+         [tools["bare"], "--first-frame", "--buttons"]),
     ]
     runs = side_by_side(tools, commands, rounds * 2)
     summary = summarise(runs)
@@ -267,6 +269,10 @@ def startup_figures(report, tools, rounds):
         ("tobu press Main / bare Qt", "tobu press Main", "bare Qt, show and exit"),
         ("launcher / bare Qt, to first frame", "launcher to first frame",
          "bare Qt to first frame"),
+        ("bare Qt with the launcher's buttons / bare Qt, to first frame",
+         "bare Qt with the launcher's 12 buttons, to first frame", "bare Qt to first frame"),
+        ("launcher / bare Qt with its buttons, to first frame", "launcher to first frame",
+         "bare Qt with the launcher's 12 buttons, to first frame"),
     ])
     report.goal("launcher to its first frame / bare Qt program, whole process",
                 paired_ratio(runs, "launcher to first frame", "bare Qt to first frame"), "≤ 1.3",
