@@ -8,8 +8,8 @@ shell::NumericTable loadContourTable(const std::string& path) {
     return shell::loadNumericTable(path, shell::contourTableRules());
 }
 
-shell::NumericTable parseContourTable(std::string_view bytes, const std::string& path) {
-    return shell::parseNumericTable(bytes, path, shell::contourTableRules());
+shell::NumericTable loadContourTable(shell::InputFile& file, const std::string& path) {
+    return shell::loadNumericTable(file, path, shell::contourTableRules());
 }
 
 std::size_t checkedColumn(std::int32_t column, std::string_view what) {

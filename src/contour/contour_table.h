@@ -15,8 +15,8 @@ namespace tobu::contour {
 inline constexpr std::int32_t kTableColumns = 50;
 
 shell::NumericTable loadContourTable(const std::string& path);
-// The same for the bytes of a file already read; path names the file in errors.
-shell::NumericTable parseContourTable(std::string_view bytes, const std::string& path);
+// The same from a file already opened: its items are read in blocks, never held whole.
+shell::NumericTable loadContourTable(shell::InputFile& file, const std::string& path);
 
 // A column number the table can be asked for: 0 to 50. Anything else raises subscript out
 // of range, naming `what` ("the z column") and the number.

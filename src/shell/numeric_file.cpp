@@ -19,59 +19,58 @@ namespace {
                        "cannot read the file " + path + ": " + std::strerror(error));
 }
 
-// Closes the descriptor on every way out of readWholeFile.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() { ::close(fd_); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 } // namespace
 
-std::string readWholeFile(const std::string& path) {
+InputFile::InputFile(const std::string& path) : path_(path) {
     if (path.empty())
         throw RunTimeError(ErrorKind::BadFileName, "the input file name is empty");
-    int fd = -1;
     do {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd_ < 0 && errno == EINTR);
+    if (fd_ < 0)
         throwCannotRead(path, errno);
-    const Descriptor file(fd);
-
     struct stat status {};
-    if (::fstat(fd, &status) != 0)
-        throwCannotRead(path, errno);
-    if (S_ISDIR(status.st_mode))
-        throwCannotRead(path, EISDIR);
+    const int error = ::fstat(fd_, &status) != 0 ? errno : S_ISDIR(status.st_mode) ? EISDIR : 0;
+    if (error != 0) {
+        ::close(fd_);
+        throwCannotRead(path, error);
+    }
+    if (S_ISREG(status.st_mode))
+        sizeWhenOpened_ = static_cast<std::size_t>(status.st_size);
+}
 
+InputFile::~InputFile() {
+    ::close(fd_);
+}
+
+std::size_t InputFile::read(char* buffer, std::size_t size) {
+    for (;;) {
+        const ssize_t got = ::read(fd_, buffer, size);
+        if (got >= 0)
+            return static_cast<std::size_t>(got);
+        if (errno != EINTR)
+            throwCannotRead(path_, errno);
+    }
+}
+
+std::string readWholeFile(const std::string& path) {
+    InputFile file(path);
     // One read of the size the file has now. Small reads after it only matter for a file
     // that grows meanwhile or reports no size (a pipe, a device, /proc).
-    std::string bytes(S_ISREG(status.st_mode) ? static_cast<std::size_t>(status.st_size) : 0, '\0');
+    std::string bytes(file.sizeWhenOpened(), '\0');
     std::size_t filled = 0;
     for (;;) {
         char block[4096];
         const bool full = filled == bytes.size();
         char* into = full ? block : bytes.data() + filled;
-        const ssize_t got = ::read(fd, into, full ? sizeof block : bytes.size() - filled);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            throwCannotRead(path, errno);
-        }
+        const std::size_t got = file.read(into, full ? sizeof block : bytes.size() - filled);
         if (got == 0)
             break;
         if (full) {
-            bytes.append(block, static_cast<std::size_t>(got));
+            bytes.append(block, got);
             filled = bytes.size();
         } else {
-            filled += static_cast<std::size_t>(got);
+            filled += got;
         }
     }
     bytes.resize(filled);

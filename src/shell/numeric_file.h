@@ -15,9 +15,28 @@
 
 namespace tobu::shell {
 
-// The whole file in memory, read at once. An empty path raises bad file name; a path that
-// cannot be opened or read (missing, a folder, no permission) raises file not found. The
-// detail names the path and the cause.
+// A file open for reading, read block after block; closed when the object goes. Opening an
+// empty path raises bad file name; a path that cannot be opened or read (missing, a folder,
+// no permission) raises file not found. The detail names the path and the cause.
+class InputFile {
+public:
+    explicit InputFile(const std::string& path);
+    ~InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    // Reads up to size bytes into buffer; 0 only at the end of the file.
+    std::size_t read(char* buffer, std::size_t size);
+    // The size of the file when it was opened; 0 for one that reports none (a pipe, /proc).
+    std::size_t sizeWhenOpened() const { return sizeWhenOpened_; }
+
+private:
+    int fd_ = -1;
+    std::size_t sizeWhenOpened_ = 0;
+    std::string path_;
+};
+
+// The whole file in memory, read at once, with the errors of InputFile.
 std::string readWholeFile(const std::string& path);
 
 // Reads items one after another from bytes held in memory.

@@ -1,4 +1,5 @@
 #include "contour/contour_table.h"
+#include "shell/numeric_file.h"
 #include "support/error_of.h"
 #include "support/fixture_path.h"
 
@@ -58,8 +59,11 @@ TEST(ContourTable, AnEmptyFileIsZeroOverZero) {
               ErrorKind::Overflow);
 }
 
-TEST(ContourTable, ParsesBytesAlreadyRead) {
-    const auto table = parseContourTable("1,2\r\n3,4\r\n", "in memory");
+TEST(ContourTable, ReadsAFileOpenedBefore) {
+    ScratchFolder folder;
+    const std::string path = folder.write("opened.txt", "1,2\r\n3,4\r\n");
+    shell::InputFile file(path);
+    const auto table = loadContourTable(file, path);
     EXPECT_EQ(table.columns(), 2u);
     EXPECT_EQ(table.cell(2, 1), 3.0f);
 }

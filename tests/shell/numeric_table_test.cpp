@@ -261,6 +261,79 @@ TEST(LoadNumericTable, AgreesWithItemReaderAndLineCounter) {
     }
 }
 
+// The loader reads a file in blocks of whole lines; wherever a read ends (inside an item,
+// between the CR and the LF of a line end, inside a line longer than the block), it must
+// give what the same bytes give parsed whole, errors included.
+TEST(LoadNumericTable, ReadsInBlocksWhatTheWholeFileGives) {
+    const std::string layouts[] = {
+        "1 2 3\r\n4 5 6\r\n",
+        "12.5,-3e2,,+.25\r\n,\r\n\r\nword 7\r\n",
+        "1\r2\n3\r\n4\n\r5",
+        "10\r20\r30\r\r40",
+        "1,\r\n2, \r\n 3 ,",
+        " 123456789.125 \t 0.000001\n\n\n",
+        "1 2\r\n3 1e39\r\n4\r\n",
+        "\r\n",
+        "",
+    };
+    ScratchFolder folder;
+    for (const std::string& bytes : layouts) {
+        const std::string path = folder.write("blocks.txt", bytes);
+        const auto whole = [&] { return parseNumericTable(bytes, path, contourTableRules()); };
+        const auto wholeError = errorOf(whole);
+        for (std::size_t block = 1; block <= bytes.size() + 1; ++block) {
+            const auto inBlocks = [&] {
+                return loadNumericTable(path, contourTableRules(), block);
+            };
+            if (wholeError) {
+                const auto error = errorOf(inBlocks);
+                ASSERT_TRUE(error) << '"' << bytes << "\" in blocks of " << block;
+                EXPECT_EQ(error->kind(), wholeError->kind());
+                EXPECT_EQ(error->detail(), wholeError->detail());
+                continue;
+            }
+            const NumericTable table = inBlocks();
+            EXPECT_EQ(table.items(), whole().items())
+                << '"' << bytes << "\" in blocks of " << block;
+            EXPECT_EQ(table.lineCount(), whole().lineCount())
+                << '"' << bytes << "\" in blocks of " << block;
+        }
+    }
+}
+
+// A file of a few megabytes in every line-end style, with a line longer than any read, read
+// with the loader's own block size.
+TEST(LoadNumericTable, ReadsALargeFileAsItParsesIt) {
+    std::mt19937_64 random(7);
+    const char* ends[] = {"\r\n", "\n", "\r", "\r\n\r\n"};
+    const char* separators[] = {" ", ",", " , ", "\t"};
+    std::string bytes;
+    bool longLine = false;
+    while (bytes.size() < 3'000'000) {
+        const int items = static_cast<int>(random() % 6);
+        for (int k = 0; k < items; ++k) {
+            bytes += std::to_string(static_cast<long long>(random() % 2'000'000) - 1'000'000);
+            bytes += ".";
+            bytes += std::to_string(random() % 1000);
+            bytes += separators[random() % 4];
+        }
+        bytes += ends[random() % 4];
+        if (!longLine && bytes.size() > 1'000'000) {
+            longLine = true;
+            for (int k = 0; k < 100'000; ++k) // 600,000 bytes without a line end
+                bytes += "12345 ";
+        }
+    }
+    ScratchFolder folder;
+    const std::string path = folder.write("large.txt", bytes);
+    const TableRules rules{10'000'000, false, 0, 0};
+    const NumericTable read = loadNumericTable(path, rules);
+    const NumericTable parsed = parseNumericTable(bytes, path, rules);
+    EXPECT_EQ(read.items(), parsed.items());
+    EXPECT_EQ(read.lineCount(), parsed.lineCount());
+    EXPECT_EQ(read.lineCount(), countLines(bytes));
+}
+
 // The loader converts short decimals itself and leaves the rest to std::from_chars; every
 // item must still be the Single nearest to its text, as textToSingle gives it.
 TEST(ParseNumericTable, ItemsAreTheSingleNearestToTheirText) {

@@ -103,7 +103,7 @@ void loadAndDraw(ToolWindow& w) {
     const std::string path = picked.toStdString();
     w.setText("Text1", path);
     // Opening is the load's first step: a bad path fails before the surface is touched.
-    std::string bytes = shell::readWholeFile(path);
+    shell::InputFile file(path);
 
     PictureBox& surface = w.picture("Picture1");
     surface.cls();
@@ -113,8 +113,8 @@ void loadAndDraw(ToolWindow& w) {
     settings.yColumn = w.readInteger("Text10");
     settings.zColumn = w.readInteger("Text5");
 
-    const shell::NumericTable table = parseContourTable(bytes, path);
-    std::string().swap(bytes); // the items hold the file now
+    // Read in blocks: the items alone hold the file, never its text as well.
+    const shell::NumericTable table = loadContourTable(file, path);
     w.setText("Text7", shell::numberToText(static_cast<std::int32_t>(table.columns())));
     const std::size_t rows = table.lineCount();
 
