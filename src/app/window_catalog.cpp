@@ -2,6 +2,10 @@
 
 #include "calculators/ui/cfai_window.h"
 #include "calculators/ui/permeability_window.h"
+#include "labtest/ui/triaxial_window.h"
+#include "regression/ui/least1_window.h"
+#include "regression/ui/quadratic_window.h"
+#include "regression/ui/rma_window.h"
 #include "shell/ui/launcher_window.h"
 #include "shell/ui/tool_window.h"
 #include "stress/ui/form2_window.h"
@@ -20,8 +24,12 @@ std::vector<ui::WindowEntry> windowCatalog() {
         {"sig2", stress::ui::buildSig2, {}},
         {"sig3main", stress::ui::buildSig3main, stress::ui::writeSig3mainHelp},
         {"Form2", stress::ui::buildForm2, {}},
+        {"least1", regression::ui::buildLeast1, regression::ui::writeLeast1Help},
+        {"rma", regression::ui::buildRma, {}},
+        {"quadratic", regression::ui::buildQuadratic, {}},
         {"permeability", calculators::ui::buildPermeability, {}},
         {"cfai", calculators::ui::buildCfai, {}},
+        {"triaxial", labtest::ui::buildTriaxial, {}},
     };
 }
 

@@ -32,6 +32,7 @@ struct ControlSpec {
     int height = 0;
     std::string container; // a frame's name; empty for the window itself
     std::string describes; // for a label: the field it names, so errors can say "sigx"
+    std::string errorName; // for a field in a table: how errors name it ("s1 phai")
     bool enabled = true;
     bool multiLine = false;   // text field with several lines and a vertical scroll bar
     bool selected = false;    // option button selected, check box checked
@@ -41,6 +42,10 @@ struct ControlSpec {
 
     ControlSpec& in(std::string frame) {
         container = std::move(frame);
+        return *this;
+    }
+    ControlSpec& called(std::string name) {
+        errorName = std::move(name);
         return *this;
     }
     ControlSpec& disabled() {

@@ -100,6 +100,8 @@ void ToolWindow::build(const WindowSpec& spec) {
         makeControl(control, parent, spec);
         if (control.kind == ControlKind::Label && !control.describes.empty())
             labels_[control.describes] = control.text.toStdString();
+        if (!control.errorName.empty())
+            labels_[control.name] = control.errorName;
     }
 }
 

@@ -82,12 +82,13 @@ void addPrincipalTable(WindowSpec& spec) {
         spec.controls.push_back(
             label({}, QString::fromUtf8(kColumns[c]), kPrincipalColumns[c], 240, 732, 240));
     for (const PrincipalRow& row : kPrincipal) {
-        // The row label names the value; the angle cells are named by their control.
+        // Errors name a cell by its row and column: "s2 theta".
         spec.controls.push_back(
             label({}, QString::fromUtf8(row.caption), 2880, row.top, 330, 264, row.fields[0]));
         for (std::size_t c = 0; c < 3; ++c)
             spec.controls.push_back(
-                textField(row.fields[c], {}, kPrincipalColumns[c], row.top, 732, 264));
+                textField(row.fields[c], {}, kPrincipalColumns[c], row.top, 732, 264)
+                    .called(c == 0 ? row.caption : std::string(row.caption) + " " + kColumns[c]));
     }
 }
 
@@ -96,10 +97,14 @@ void addAxisTable(WindowSpec& spec) {
     spec.controls.push_back(label({}, QStringLiteral("theta"), 2040, 2400, 852, 240));
     spec.controls.push_back(label({}, QStringLiteral("x-axis"), 480, 2640, 570, 264));
     spec.controls.push_back(label({}, QStringLiteral("y-axis"), 480, 3000, 570, 264));
-    spec.controls.push_back(textField("Text17", QStringLiteral("0"), 1080, 2640, 852, 264));
-    spec.controls.push_back(textField("Text19", QStringLiteral("90"), 2040, 2640, 852, 264));
-    spec.controls.push_back(textField("Text18", QStringLiteral("90"), 1080, 3000, 852, 264));
-    spec.controls.push_back(textField("Text20", QStringLiteral("90"), 2040, 3000, 852, 264));
+    spec.controls.push_back(
+        textField("Text17", QStringLiteral("0"), 1080, 2640, 852, 264).called("x-axis phai"));
+    spec.controls.push_back(
+        textField("Text19", QStringLiteral("90"), 2040, 2640, 852, 264).called("x-axis theta"));
+    spec.controls.push_back(
+        textField("Text18", QStringLiteral("90"), 1080, 3000, 852, 264).called("y-axis phai"));
+    spec.controls.push_back(
+        textField("Text20", QStringLiteral("90"), 2040, 3000, 852, 264).called("y-axis theta"));
 }
 
 void addPlotControls(WindowSpec& spec) {

@@ -153,7 +153,7 @@ TEST(Sig3Press, AnUnreadableFieldStopsEveryGoBeforeAnythingHappens) {
     const Case cases[] = {
         {"Text3=", "Command1", "!error type mismatch: the field sigV: the text is empty"},
         {"Text10=2O", "Command7", "!error type mismatch: the field s2: \"2O\" is not a number"},
-        {"Text19=", "Command4", "!error type mismatch: the field Text19: the text is empty"},
+        {"Text19=", "Command4", "!error type mismatch: the field x-axis theta: the text is empty"},
         {"Text25=three", "Command8",
          "!error type mismatch: the field tauyz: \"three\" is not a number"},
     };

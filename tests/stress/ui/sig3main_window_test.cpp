@@ -602,15 +602,15 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"InverseValue", "Command7", "Text13", "",
                        "!error type mismatch: the field s3: the text is empty"},
         UnreadableCase{"InverseLastAngle", "Command7", "Text12", "abc",
-                       "!error type mismatch: the field Text12: \"abc\" is not a number"},
+                       "!error type mismatch: the field s2 theta: \"abc\" is not a number"},
         UnreadableCase{"DownwardTensor", "Command4", "Text4", "1,5",
                        "!error type mismatch: the field tauEN: \"1,5\" is not a number"},
         UnreadableCase{"DownwardAngle", "Command4", "Text20", "",
-                       "!error type mismatch: the field Text20: the text is empty"},
+                       "!error type mismatch: the field y-axis theta: the text is empty"},
         UnreadableCase{"UpwardTensor", "Command8", "Text26", "",
                        "!error type mismatch: the field tauzx: the text is empty"},
         UnreadableCase{"UpwardAngle", "Command8", "Text17", "north",
-                       "!error type mismatch: the field Text17: \"north\" is not a number"}),
+                       "!error type mismatch: the field x-axis phai: \"north\" is not a number"}),
     [](const auto& info) { return info.param.what; });
 
 TEST_F(Sig3Window, TheFailingFieldIsSelected) {

@@ -1,0 +1,45 @@
+#include "labtest/triaxial_plot_file.h"
+
+#include "shell/number_text.h"
+#include "shell/run_time_error.h"
+#include "shell/text_output.h"
+
+#include <cstddef>
+
+namespace tobu::labtest {
+
+using shell::formatNumber;
+
+namespace {
+
+constexpr double paPerMPa = 1000000.0;
+
+} // namespace
+
+void writeTriaxialPlotFile(const std::string& path, const TriaxialRecords& records,
+                           std::span<const double> axialStrain, std::int32_t n) {
+    // The window opens with the pattern "*.plt" in the path field: a pattern is not a name,
+    // and writing a file literally called "*.plt" would only hide the mistake.
+    if (path.find_first_of("*?") != std::string::npos)
+        throw shell::RunTimeError(shell::ErrorKind::BadFileName,
+                                  path + ": a file pattern, not a file name");
+    if (n < 0 || n > records.count() || static_cast<std::size_t>(n) >= axialStrain.size())
+        throw shell::RunTimeError(shell::ErrorKind::SubscriptOutOfRange,
+                                  "the plot file has fewer records than rows to write");
+    shell::OutputFile file(path);
+    file.writeLine({triaxialPlotTitle});
+    file.writeLine({triaxialPlotHeadings});
+    for (std::int32_t k = 1; k <= n; ++k) {
+        const TriaxialRecord& record = records[k];
+        const std::string time = formatNumber(record.time, "####0.00");
+        const std::string ea =
+            formatNumber(axialStrain[static_cast<std::size_t>(k)], "####0.0000000");
+        const std::string er = formatNumber(record.radialStrain, "####0.0000000");
+        const std::string sa = formatNumber(record.axialStress / paPerMPa, "####0.00");
+        const std::string pc = formatNumber(record.confiningPressure / paPerMPa, "####0.00");
+        file.writeLine({time, ea, er, sa, pc});
+    }
+    file.commit();
+}
+
+} // namespace tobu::labtest

@@ -1,0 +1,78 @@
+#include "labtest/triaxial_records.h"
+
+#include "shell/checked_math.h"
+#include "shell/numeric_file.h"
+#include "shell/run_time_error.h"
+
+namespace tobu::labtest {
+
+using shell::checkedDivide;
+using shell::checkedSingle;
+
+namespace {
+
+constexpr double nPerKN = 1000.0;
+constexpr double mmPerM = 1000.0;
+constexpr double paPerMPa = 1000000.0;
+
+double wide(float value) {
+    return static_cast<double>(value);
+}
+
+} // namespace
+
+void TriaxialRecords::add(const TriaxialRecord& record) {
+    if (count() >= capacity)
+        throw shell::RunTimeError(shell::ErrorKind::SubscriptOutOfRange,
+                                  "more than 9999 records: the triaxial tool holds no more");
+    records_.push_back(record);
+}
+
+TriaxialRecord computeTriaxialRecord(std::int32_t k, const ChannelCells& cells,
+                                     const TriaxialSettings& settings,
+                                     const TriaxialConstants& constants) {
+    TriaxialRecord record;
+    record.time =
+        checkedSingle(checkedDivide(static_cast<double>(k - 1), wide(settings.samplingFrequency),
+                                    "the time (record number / sampling frequency)"),
+                      "the time");
+    const double s = wide(cells[constants.strokeCell]) * wide(settings.strokeCal) / mmPerM;
+    const double r = wide(cells[constants.radialCell]) * wide(settings.radialCal) / mmPerM;
+    const float F = checkedSingle(wide(cells[constants.loadCell]) * wide(settings.loadCal) * nPerKN,
+                                  "the piston force in N");
+    const double p = wide(cells[constants.pcCell]) * wide(settings.pcCal) * paPerMPa;
+    // The load cell also carries the confining pressure on the piston: take that off before
+    // spreading the force over the specimen.
+    const double sigma1 = p + checkedDivide(wide(F) - constants.Ap * p, constants.As,
+                                            "the force over the specimen area");
+    // The stroke strain less the machine's own deformation.
+    record.axialStrain = checkedDivide(s, wide(constants.Lm), "the stroke over the length") -
+                         sigma1 * wide(constants.a);
+    // The radial gauge reading less its pressure correction.
+    record.radialStrain = checkedDivide(wide(settings.B) * r, wide(constants.dm),
+                                        "the radial displacement over the diameter") -
+                          p * wide(constants.c);
+    record.confiningPressure = p;
+    record.axialStress = sigma1;
+    return record;
+}
+
+TriaxialRecords readTriaxialRecords(const std::string& path, const TriaxialSettings& settings) {
+    const TriaxialConstants constants = deriveTriaxialConstants(settings);
+    const std::string bytes = shell::readWholeFile(path);
+    shell::ItemReader reader(bytes, path);
+    TriaxialRecords records;
+    ChannelCells cells{};
+    while (!reader.atEnd()) {
+        for (std::size_t cell = 1; cell < cells.size(); ++cell)
+            cells[cell] = reader.readNumericItem();
+        const std::int32_t k = records.count() + 1;
+        if (k > TriaxialRecords::capacity)
+            throw shell::RunTimeError(shell::ErrorKind::SubscriptOutOfRange,
+                                      path + ": more than 9999 records");
+        records.add(computeTriaxialRecord(k, cells, settings, constants));
+    }
+    return records;
+}
+
+} // namespace tobu::labtest

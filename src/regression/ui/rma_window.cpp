@@ -1,0 +1,87 @@
+#include "regression/ui/rma_window.h"
+
+#include "regression/reduced_major_axis.h"
+#include "regression/rma_file.h"
+#include "regression/rma_table.h"
+#include "shell/number_text.h"
+#include "shell/ui/file_dialog.h"
+#include "shell/ui/tool_window.h"
+#include "shell/ui/window_registry.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace tobu::regression::ui {
+
+using namespace tobu::ui;
+
+namespace {
+
+WindowSpec rmaSpec() {
+    WindowSpec spec{"rma", QStringLiteral("rma"), 4740, 4350};
+    spec.background = QColor(0xE0, 0xE0, 0xE0);
+    spec.controls = {
+        label("Label1", QStringLiteral("Data file"), 120, 120, 690, 372, "Text1"),
+        textField("Text1", {}, 840, 120, 3612, 372).disabled(),
+        button("Command3", QStringLiteral("Load file"), 120, 720, 1212, 492),
+        button("Command1", QStringLiteral("Calculate"), 1440, 720, 1212, 492).disabled(),
+        label("Label7", QStringLiteral("Number of raws"), 2760, 720, 930, 372, "Text7"),
+        textField("Text7", {}, 3720, 840, 732, 372),
+        label("Label4", QStringLiteral("x"), 120, 1320, 450, 372, "Text4"),
+        textField("Text4", QStringLiteral("1"), 600, 1320, 732, 372),
+        label("Label10", QStringLiteral("y"), 1440, 1320, 450, 372, "Text10"),
+        textField("Text10", QStringLiteral("2"), 1920, 1320, 732, 372),
+        checkBox("Check1", QStringLiteral("Log"), 600, 1800, 732, 252),
+        checkBox("Check2", QStringLiteral("Log"), 1920, 1800, 732, 252),
+        label("Label8", QStringLiteral("a"), 120, 2160, 450, 372, "Text8"),
+        textField("Text8", {}, 600, 2160, 972, 372),
+        label("Label9", QStringLiteral("b"), 120, 2640, 450, 372, "Text9"),
+        textField("Text9", {}, 600, 2640, 972, 372),
+        label("Label2", QStringLiteral("+-"), 1680, 2640, 570, 372, "Text2"),
+        textField("Text2", {}, 2280, 2640, 852, 372),
+        label("Label14", QStringLiteral("r"), 120, 3120, 450, 372, "Text12"),
+        textField("Text12", {}, 600, 3120, 972, 372),
+    };
+    return spec;
+}
+
+// The window keeps the table of the last load until the next one, or until it is unloaded.
+class RmaWindow : public ToolWindow {
+public:
+    explicit RmaWindow(WindowRegistry& registry) : ToolWindow(registry, rmaSpec()) {
+        onClick("Command3", [this] { load(); });
+        onClick("Command1", [this] { calculate(); });
+    }
+
+private:
+    void load() {
+        setText("Text1", pickFile(*this, "CommonDialog4", nullptr, false).toStdString());
+        const RmaCounts counts = loadRmaTable(table_, text("Text1"));
+        setText("Text7", shell::numberToText(static_cast<std::int32_t>(counts.itemsPerLine)));
+        setControlEnabled("Command1", true);
+    }
+
+    void calculate() {
+        const std::int16_t cx = readInteger("Text4");
+        const std::int16_t cy = readInteger("Text10");
+        const RmaResult fit = computeReducedMajorAxis(table_, table_.lines(), cx, cy,
+                                                      isSelected("Check1"), isSelected("Check2"));
+        setText("Text8", shell::formatNumber(fit.a, "0.000E+00"));
+        setText("Text9", shell::formatNumber(fit.b, "0.000E+00"));
+        setText("Text12", shell::formatNumber(fit.r, "#.###"));
+        // Two points have shown a, b and r when the intercept error divides by n − 2 = 0.
+        // Beyond m = 1 its square root has no real value: the field is left empty.
+        const std::optional<float> error = computeInterceptError(fit);
+        setText("Text2", error ? shell::formatNumber(*error, "0.000E+00") : std::string());
+    }
+
+    RmaTable table_;
+};
+
+} // namespace
+
+std::unique_ptr<ToolWindow> buildRma(WindowRegistry& registry) {
+    return std::make_unique<RmaWindow>(registry);
+}
+
+} // namespace tobu::regression::ui
