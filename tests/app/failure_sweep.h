@@ -3,7 +3,8 @@
 // user can bring about there (an empty field, a word, a number too large for its type, a
 // division by zero, the square root of a negative, a count past a capacity, a missing, empty
 // or short file) is tried. Each must give exactly one error line of its kind naming what
-// failed, exit status 1, no field written, and every file in the run's folder as it was.
+// failed, exit status 1, no field written but those the case expects, and every file in the
+// run's folder as it was: no output half-written, no older one lost, no temporary file left.
 //
 // A window's table lists its cases and the buttons that read no input; a test checks that
 // every window with fields has a table and that the table accounts for every button.
@@ -28,6 +29,10 @@ struct SweepCase {
     shell::ErrorKind kind;
     std::string detail; // a part of the error's detail that names what failed
     std::map<std::string, std::string> files = {};
+    // The field lines the run prints besides the error, in order: those of steps that
+    // succeed first (a load before a calculation, a picked path), and those a tool writes
+    // before a failure it reaches last. None for a failure in reading the inputs.
+    std::vector<std::string> fieldLines = {};
 };
 
 struct WindowSweep {

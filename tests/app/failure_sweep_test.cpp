@@ -60,14 +60,23 @@ TEST_P(FailureSweep, GivesTheErrorAndChangesNothing) {
     const PressOutcome outcome = runPress(arguments, folder.path().string());
 
     EXPECT_EQ(outcome.exitStatus, 1) << outcome.errorText;
-    // The error line alone: no field was written and nothing else happened.
-    ASSERT_EQ(outcome.lines.size(), 1u) << joinedLines(outcome.lines);
-    const std::string& line = outcome.lines.front();
+    // One error line, and besides it only the field lines the case expects: nothing else
+    // was written, shown or drawn.
+    std::vector<std::string> errors;
+    std::vector<std::string> others;
+    for (const auto& line : outcome.lines)
+        (line.rfind("!error ", 0) == 0 ? errors : others).push_back(line);
+    ASSERT_EQ(errors.size(), 1u) << joinedLines(outcome.lines);
+    const std::string& line = errors.front();
     const std::string prefix = "!error " + std::string(shell::errorKindText(c.kind)) + ": ";
     EXPECT_EQ(line.substr(0, prefix.size()), prefix) << line;
     EXPECT_NE(line.find(inFolder(c.detail, folder.path().string()), prefix.size()),
               std::string::npos)
         << line;
+    std::vector<std::string> expectedOthers;
+    for (const auto& fieldLine : c.fieldLines)
+        expectedOthers.push_back(inFolder(fieldLine, folder.path().string()));
+    EXPECT_EQ(others, expectedOthers) << joinedLines(outcome.lines);
     EXPECT_EQ(snapshot(folder.path()), before);
 }
 
