@@ -19,6 +19,7 @@ root=$(dirname "$here")
 seeds_of() {
     case $1 in
     numeric_items | numeric_table) echo "$root/tests/shell/fixtures" ;;
+    least_squares_file | rma_table) echo "$root/tests/regression/fixtures" ;;
     esac
     [ -d "$here/seeds/$1" ] && echo "$here/seeds/$1"
 }
