@@ -60,6 +60,8 @@ TEST_P(FailureSweep, GivesTheErrorAndChangesNothing) {
     const PressOutcome outcome = runPress(arguments, folder.path().string());
 
     EXPECT_EQ(outcome.exitStatus, 1) << outcome.errorText;
+    // Under the sanitizers a finding in the program is told on its standard error.
+    EXPECT_EQ(outcome.errorText.find("Sanitizer"), std::string::npos) << outcome.errorText;
     // One error line, and besides it only the field lines the case expects: nothing else
     // was written, shown or drawn.
     std::vector<std::string> errors;

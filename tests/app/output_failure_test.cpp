@@ -47,6 +47,8 @@ ProgramRun runProgram(const QString& program, const std::vector<std::string>& ar
          QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
         run.lines.push_back(line.toStdString());
     run.errorText = QString::fromUtf8(process.readAllStandardError()).toStdString();
+    // Under the sanitizers a finding in the program is told on its standard error.
+    EXPECT_EQ(run.errorText.find("Sanitizer"), std::string::npos) << run.errorText;
     return run;
 }
 
