@@ -2,6 +2,8 @@
 
 #include "calculators/ui/cfai_window.h"
 #include "calculators/ui/permeability_window.h"
+#include "contour/ui/fav_window.h"
+#include "labtest/ui/tobumain_window.h"
 #include "labtest/ui/triaxial_window.h"
 #include "regression/ui/least1_window.h"
 #include "regression/ui/quadratic_window.h"
@@ -30,6 +32,8 @@ std::vector<ui::WindowEntry> windowCatalog() {
         {"permeability", calculators::ui::buildPermeability, {}},
         {"cfai", calculators::ui::buildCfai, {}},
         {"triaxial", labtest::ui::buildTriaxial, {}},
+        {"tobumain", labtest::ui::buildTobumain, {}},
+        {"fav", contour::ui::buildFav, {}},
     };
 }
 

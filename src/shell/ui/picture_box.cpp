@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
 
 namespace tobu::ui {
 
@@ -17,7 +18,45 @@ QColor toColour(shell::Rgb c) {
     return QColor(c.red, c.green, c.blue);
 }
 
+// One edge in device pixels, rounded as the raster engine rounds a filled rectangle's
+// edges, and held within a pixel of the image so that no far-off coordinate overflows.
+int deviceEdge(double logical, double ratio, int limit) {
+    const double device = std::clamp(logical * ratio, -1.0, static_cast<double>(limit) + 1.0);
+    return qRound(device);
+}
+
 } // namespace
+
+void fillImageRect(QImage& image, const QRectF& rect, const QColor& colour) {
+    if (image.format() != QImage::Format_RGB32) {
+        QPainter painter(&image);
+        painter.fillRect(rect, colour);
+        return;
+    }
+    if (std::isnan(rect.left()) || std::isnan(rect.top()) || std::isnan(rect.right()) ||
+        std::isnan(rect.bottom()))
+        return;
+    const double ratio = image.devicePixelRatio();
+    int x1 = deviceEdge(rect.left(), ratio, image.width());
+    int x2 = deviceEdge(rect.right(), ratio, image.width());
+    int y1 = deviceEdge(rect.top(), ratio, image.height());
+    int y2 = deviceEdge(rect.bottom(), ratio, image.height());
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, image.width());
+    y2 = std::min(y2, image.height());
+    if (x1 >= x2 || y1 >= y2)
+        return;
+    const QRgb pixel = colour.rgb();
+    for (int y = y1; y < y2; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(line + x1, line + x2, pixel);
+    }
+}
 
 PictureBox::PictureBox(QWidget* parent, int widthTwips, int heightTwips, const PictureSpec& spec)
     : QWidget(parent), scale_(spec.scale), background_(spec.background),
@@ -40,24 +79,32 @@ double PictureBox::unitsToPixels(double units) const {
     return units * scale_.twipsPerUnit / kTwipsPerPixel;
 }
 
-void PictureBox::tell(const std::string& operation) const {
+// The operation's text is only made when someone listens: a map draws a million cells.
+template <class Describe> void PictureBox::tell(Describe&& describe) const {
     if (observer_)
-        observer_(operation);
+        observer_(describe());
+}
+
+void PictureBox::changed() {
+    if (repaintAsked_)
+        return;
+    repaintAsked_ = true;
+    update();
 }
 
 void PictureBox::cls() {
     image_.fill(background_);
     position_ = shell::PointF{scale_.left, scale_.top};
-    tell("cls");
-    update();
+    tell([] { return std::string("cls"); });
+    changed();
 }
 
 void PictureBox::line(shell::PointF from, shell::PointF to, shell::Rgb colour) {
     QPainter painter(&image_);
     painter.setPen(QPen(toColour(colour), 0)); // cosmetic: one device pixel wide
     painter.drawLine(toPixels(from), toPixels(to));
-    tell(shell::describeLine(from, to, colour));
-    update();
+    tell([&] { return shell::describeLine(from, to, colour); });
+    changed();
 }
 
 void PictureBox::box(shell::PointF corner1, shell::PointF corner2) {
@@ -65,15 +112,15 @@ void PictureBox::box(shell::PointF corner1, shell::PointF corner2) {
     painter.setPen(QPen(Qt::black, 0));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(toPixels(corner1), toPixels(corner2)).normalized());
-    tell(shell::describeBox(corner1, corner2));
-    update();
+    tell([&] { return shell::describeBox(corner1, corner2); });
+    changed();
 }
 
 void PictureBox::fill(shell::PointF corner1, shell::PointF corner2, shell::Rgb colour) {
-    QPainter painter(&image_);
-    painter.fillRect(QRectF(toPixels(corner1), toPixels(corner2)).normalized(), toColour(colour));
-    tell(shell::describeFill(corner1, corner2, colour));
-    update();
+    fillImageRect(image_, QRectF(toPixels(corner1), toPixels(corner2)).normalized(),
+                  toColour(colour));
+    tell([&] { return shell::describeFill(corner1, corner2, colour); });
+    changed();
 }
 
 void PictureBox::circle(shell::PointF centre, float radius) {
@@ -83,8 +130,8 @@ void PictureBox::circle(shell::PointF centre, float radius) {
     painter.setBrush(Qt::NoBrush);
     const double r = unitsToPixels(static_cast<double>(radius));
     painter.drawEllipse(toPixels(centre), r, r);
-    tell(shell::describeCircle(centre, radius));
-    update();
+    tell([&] { return shell::describeCircle(centre, radius); });
+    changed();
 }
 
 void PictureBox::print(std::string_view text, bool endsLine) {
@@ -95,17 +142,29 @@ void PictureBox::print(std::string_view text, bool endsLine) {
     const QFontMetricsF metrics(font_, &image_);
     const QPointF topLeft = toPixels(position_);
     painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), qtext);
-    tell(shell::describePrint(position_, text, endsLine));
+    tell([&] { return shell::describePrint(position_, text, endsLine); });
     const double pixelsToUnits = kTwipsPerPixel / scale_.twipsPerUnit;
     if (endsLine)
         position_ = shell::PointF{
             scale_.left, position_.y + static_cast<float>(metrics.height() * pixelsToUnits)};
     else
         position_.x += static_cast<float>(metrics.horizontalAdvance(qtext) * pixelsToUnits);
-    update();
+    changed();
+}
+
+void PictureBox::showEvent(QShowEvent* event) {
+    // Showing paints the whole image; a repaint asked for while hidden never came.
+    repaintAsked_ = false;
+    QWidget::showEvent(event);
+}
+
+void PictureBox::hideEvent(QHideEvent* event) {
+    repaintAsked_ = false;
+    QWidget::hideEvent(event);
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
+    repaintAsked_ = false;
     QPainter painter(this);
     painter.drawImage(event->rect(), image_,
                       QRectF(QPointF(event->rect().topLeft()) * image_.devicePixelRatio(),

@@ -13,6 +13,13 @@
 
 namespace tobu::ui {
 
+// Fills rect (in the image's device-independent pixels) with an opaque colour, touching
+// exactly the pixels QPainter::fillRect would without antialiasing: each edge is scaled
+// by the device pixel ratio and rounded to the nearest pixel boundary, then clipped to
+// the image. Writes straight into the pixels of an RGB32 image (any other format goes
+// through a painter), so a map of a million cells needs no painter per cell.
+void fillImageRect(QImage& image, const QRectF& rect, const QColor& colour);
+
 class PictureBox : public QWidget, public shell::Surface {
     Q_OBJECT
 public:
@@ -38,11 +45,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QPointF toPixels(shell::PointF point) const;
     double unitsToPixels(double units) const;
-    void tell(const std::string& operation) const;
+    template <class Describe> void tell(Describe&& describe) const;
+    // Asks for one repaint for any number of drawing operations until it has happened.
+    void changed();
 
     UserScale scale_;
     QColor background_;
@@ -50,6 +61,7 @@ private:
     QFont font_;
     shell::PointF position_;
     std::function<void(const std::string&)> observer_;
+    bool repaintAsked_ = false;
 };
 
 } // namespace tobu::ui

@@ -31,9 +31,11 @@ std::optional<QString> ScriptedDesktop::chooseFile(QWidget*, const QString& filt
     lastFilters_ = filters;
     if (picks_.empty())
         return std::nullopt;
-    auto pick = std::move(picks_.front());
+    const Pick pick = picks_.front();
     picks_.pop_front();
-    return pick;
+    if (pick.cancelled)
+        return std::nullopt;
+    return pick.path;
 }
 
 void ScriptedDesktop::showError(QWidget*, const shell::RunTimeError& error) {

@@ -20,7 +20,9 @@ public:
     explicit ScriptedDesktop(Sink sink = {});
 
     // The next file dialog returns path; nullopt queues a cancel.
-    void queuePick(std::optional<QString> path) { picks_.push_back(std::move(path)); }
+    void queuePick(std::optional<QString> path) {
+        picks_.push_back(Pick{!path.has_value(), path.value_or(QString())});
+    }
 
     void beep() override;
     void copyImage(const QImage& image) override;
@@ -38,7 +40,11 @@ private:
     void emitLine(const std::string& line);
 
     Sink sink_;
-    std::deque<std::optional<QString>> picks_;
+    struct Pick {
+        bool cancelled = false;
+        QString path;
+    };
+    std::deque<Pick> picks_;
     std::vector<std::string> events_;
     QImage clipboard_;
     QString lastFilters_;

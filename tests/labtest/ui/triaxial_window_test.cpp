@@ -1,10 +1,10 @@
 #include "labtest/triaxial_evaluation.h"
 #include "regression/least_squares.h"
-#include "regression/ui/layout_check.h"
 #include "shell/number_text.h"
 #include "shell/ui/file_dialog.h"
 #include "shell/ui/twips.h"
 #include "support/fixture_path.h"
+#include "support/layout_check.h"
 #include "support/press_run.h"
 #include "support/window_fixture.h"
 
@@ -85,40 +85,29 @@ TEST_F(TriaxialWindow, OpensWithItsLayoutAndDefaults) {
     EXPECT_EQ(w.text("Text10"), "");
     ASSERT_NE(w.findChild<QPlainTextEdit*>("Text10"), nullptr); // several lines, scroll bar
 
-    const Placed labels[] = {
-        {"input", nullptr, 120, 120, 612, 372},
-        {"output", nullptr, 120, 480, 612, 372},
-        {"Diameter (mm)", nullptr, 120, 1080, 1212, 372},
-        {"Length (mm)", nullptr, 120, 1440, 1212, 372},
-        {"Piston dia (mm)", nullptr, 120, 1800, 1332, 372},
-        {"Column", nullptr, 3600, 840, 852, 252},
-        {"Cal", nullptr, 4920, 840, 852, 372},
-        {"Load (kN)", nullptr, 2400, 1080, 972, 252},
-        {"Stroke (mm)", nullptr, 2400, 1440, 1092, 252},
-        {"Radial disp. (mm)", nullptr, 2400, 1800, 1332, 372},
-        {"Sampling freq. (Hz)", nullptr, 2400, 2520, 1812, 372},
-        {"A (10^-12)", nullptr, 5760, 1080, 1092, 372},
-        {"B", nullptr, 5760, 1440, 1212, 372},
-        {"C (10^-12)", nullptr, 5760, 1800, 972, 372},
-        {"EPSL (MPa)", nullptr, 5760, 2280, 1092, 372},
-        {"Peak strength  (MPa)", nullptr, 120, 4080, 2052, 372},
-        {"Young's modulus (GPa)", nullptr, 120, 4440, 2052, 372},
-        {"Poisson's ratio", nullptr, 120, 4800, 1332, 372},
-        {"Critical compressive strain (10^-2)", nullptr, 120, 5160, 2652, 252},
-        {"Critical extensile strain (10^-2)", nullptr, 120, 5520, 2652, 372},
-        {"Message:", nullptr, 4320, 3840, 1092, 252},
-    };
-    const auto placed = w.findChildren<QLabel*>();
-    for (const Placed& l : labels) {
-        const auto found = std::find_if(placed.begin(), placed.end(), [&](const QLabel* label) {
-            return label->text() == QString::fromUtf8(l.name);
-        });
-        ASSERT_NE(found, placed.end()) << l.name;
-        EXPECT_EQ((*found)->geometry(),
-                  QRect(ui::twipsToPixels(l.left), ui::twipsToPixels(l.top),
-                        ui::twipsToPixels(l.width), ui::twipsToPixels(l.height)))
-            << l.name;
-    }
+    expectLabelsAt(w, {
+                          {"input", nullptr, 120, 120, 612, 372},
+                          {"output", nullptr, 120, 480, 612, 372},
+                          {"Diameter (mm)", nullptr, 120, 1080, 1212, 372},
+                          {"Length (mm)", nullptr, 120, 1440, 1212, 372},
+                          {"Piston dia (mm)", nullptr, 120, 1800, 1332, 372},
+                          {"Column", nullptr, 3600, 840, 852, 252},
+                          {"Cal", nullptr, 4920, 840, 852, 372},
+                          {"Load (kN)", nullptr, 2400, 1080, 972, 252},
+                          {"Stroke (mm)", nullptr, 2400, 1440, 1092, 252},
+                          {"Radial disp. (mm)", nullptr, 2400, 1800, 1332, 372},
+                          {"Sampling freq. (Hz)", nullptr, 2400, 2520, 1812, 372},
+                          {"A (10^-12)", nullptr, 5760, 1080, 1092, 372},
+                          {"B", nullptr, 5760, 1440, 1212, 372},
+                          {"C (10^-12)", nullptr, 5760, 1800, 972, 372},
+                          {"EPSL (MPa)", nullptr, 5760, 2280, 1092, 372},
+                          {"Peak strength  (MPa)", nullptr, 120, 4080, 2052, 372},
+                          {"Young's modulus (GPa)", nullptr, 120, 4440, 2052, 372},
+                          {"Poisson's ratio", nullptr, 120, 4800, 1332, 372},
+                          {"Critical compressive strain (10^-2)", nullptr, 120, 5160, 2652, 252},
+                          {"Critical extensile strain (10^-2)", nullptr, 120, 5520, 2652, 372},
+                          {"Message:", nullptr, 4320, 3840, 1092, 252},
+                      });
     // Errors name a field by the label beside it.
     EXPECT_EQ(w.labelOf("Text5"), "Peak strength  (MPa)");
     EXPECT_EQ(w.labelOf("Text24"), "Pc (MPa)");

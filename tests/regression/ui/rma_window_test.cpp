@@ -1,4 +1,4 @@
-#include "regression/ui/layout_check.h"
+#include "support/layout_check.h"
 #include "support/fixture_path.h"
 #include "support/window_fixture.h"
 

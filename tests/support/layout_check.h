@@ -4,10 +4,12 @@
 #include "shell/ui/tool_window.h"
 #include "shell/ui/twips.h"
 
+#include <QLabel>
 #include <QRect>
 #include <QVariant>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace tobu::test {
@@ -33,6 +35,21 @@ inline void expectLayout(const ui::ToolWindow& w, int width, int height,
                                                                       : control->property("title");
             EXPECT_EQ(text.toString(), QString::fromUtf8(c.caption)) << c.name;
         }
+    }
+}
+
+// Labels that have no control name of their own, found by their caption.
+inline void expectLabelsAt(const ui::ToolWindow& w, std::initializer_list<Placed> labels) {
+    const auto placed = w.findChildren<QLabel*>();
+    for (const Placed& l : labels) {
+        const auto found = std::find_if(placed.begin(), placed.end(), [&](const QLabel* label) {
+            return label->text() == QString::fromUtf8(l.name);
+        });
+        ASSERT_NE(found, placed.end()) << l.name;
+        EXPECT_EQ((*found)->geometry(),
+                  QRect(ui::twipsToPixels(l.left), ui::twipsToPixels(l.top),
+                        ui::twipsToPixels(l.width), ui::twipsToPixels(l.height)))
+            << l.name;
     }
 }
 

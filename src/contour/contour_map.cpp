@@ -1,0 +1,81 @@
+#include "contour/contour_map.h"
+
+#include "contour/contour_table.h"
+#include "contour/direction_line.h"
+#include "contour/palette.h"
+#include "shell/number_text.h"
+
+namespace tobu::contour {
+
+namespace {
+
+using shell::PointF;
+
+constexpr shell::Rgb kWhite{255, 255, 255};
+constexpr float kSurfaceSize = 10000.0f;
+constexpr int kLabels = 11;
+
+PointF point(double x, double y) {
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+// The box of class c (0 for classes 0 and below, 9 for 9 and up) in the legend.
+void legendBox(shell::Surface& surface, int c, Palette palette) {
+    const double left = 200.0;
+    const double right = 500.0;
+    if (palette == Palette::Gray)
+        surface.fill(point(left, 3450.0 + 200.0 * (9 - c)), point(right, 3600.0 + 200.0 * (9 - c)),
+                     classColour(c, palette));
+    else
+        surface.fill(point(left, 9500.0 - 200.0 * c), point(right, 9600.0 - 200.0 * c),
+                     classColour(c, palette));
+}
+
+} // namespace
+
+void drawCells(shell::Surface& surface, const shell::NumericTable& table,
+               const ContourSettings& settings, const MapScale& scale, const ZClasses& classes) {
+    surface.fill({0.0f, 0.0f}, {kSurfaceSize, kSurfaceSize}, kWhite);
+    const std::size_t xc = checkedColumn(settings.xColumn, "the x column");
+    const std::size_t yc = checkedColumn(settings.yColumn, "the y column");
+    const std::size_t zc = checkedColumn(settings.zColumn, "the z column");
+    const std::size_t rows = table.lineCount();
+    for (std::size_t r = 1; r <= rows; ++r) {
+        const CellCorners cell =
+            cellCorners(static_cast<double>(table.cell(r, xc)),
+                        static_cast<double>(table.cell(r, yc)), settings.mesh, scale);
+        const int k = classOf(table.cell(r, zc), classes);
+        surface.fill({cell.x1, cell.y1}, {cell.x2, cell.y2}, classColour(k, settings.palette));
+    }
+}
+
+void drawDirectionLines(shell::Surface& surface, const shell::NumericTable& table,
+                        const ContourSettings& settings, const MapScale& scale) {
+    if (settings.lineColumn == 0)
+        return;
+    const std::size_t xc = checkedColumn(settings.xColumn, "the x column");
+    const std::size_t yc = checkedColumn(settings.yColumn, "the y column");
+    const std::size_t ac = checkedColumn(settings.lineColumn, "the line column");
+    const std::size_t rows = table.lineCount();
+    for (std::size_t r = 1; r <= rows; ++r) {
+        const CellCorners cell =
+            cellCorners(static_cast<double>(table.cell(r, xc)),
+                        static_cast<double>(table.cell(r, yc)), settings.mesh, scale);
+        const Segment segment = directionSegment(cell, static_cast<double>(table.cell(r, ac)),
+                                                 settings.lineLength, scale.s);
+        surface.line(segment.from, segment.to, kWhite);
+    }
+}
+
+void drawLegend(shell::Surface& surface, const ZClasses& classes, Palette palette) {
+    surface.fill({100.0f, 7500.0f}, {1400.0f, 9700.0f}, kWhite);
+    for (int c = 0; c <= 9; ++c)
+        legendBox(surface, c, palette);
+    for (int i = 1; i <= kLabels; ++i) {
+        surface.setTextPosition(point(600.0, 9700.0 - 200.0 * i));
+        const double value = classes.zmin + (i - 1) * classes.w;
+        surface.print(shell::formatNumber(value, "####.####"), true);
+    }
+}
+
+} // namespace tobu::contour

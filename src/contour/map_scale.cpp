@@ -1,0 +1,71 @@
+#include "contour/map_scale.h"
+
+#include "contour/contour_table.h"
+#include "shell/checked_math.h"
+
+#include <cmath>
+
+namespace tobu::contour {
+
+namespace {
+
+constexpr float kRangeStart = 1e10f;
+
+// One axis's factor: the extent over the range plus one mesh, turned positive for a
+// reversed range whose span is still wider than the mesh.
+double axisFactor(double low, double high, double mesh, const char* what) {
+    const double span = shell::checkedFinite((high - low) + mesh, what);
+    double factor = shell::checkedDivide(kMapExtent, span, what);
+    if (low > high)
+        factor = -factor;
+    return factor;
+}
+
+} // namespace
+
+FoundXYRange computeXYRange(const shell::NumericTable& table, std::size_t rows,
+                            std::int16_t xColumn, std::int16_t yColumn) {
+    const std::size_t xc = checkedColumn(xColumn, "the x column");
+    const std::size_t yc = checkedColumn(yColumn, "the y column");
+    FoundXYRange range{kRangeStart, -kRangeStart, kRangeStart, -kRangeStart};
+    for (std::size_t r = 1; r <= rows; ++r) {
+        const float x = table.cell(r, xc);
+        const float y = table.cell(r, yc);
+        if (x < range.xmin || r == 1)
+            range.xmin = x;
+        if (x > range.xmax || r == 1)
+            range.xmax = x;
+        if (y < range.ymin || r == 1)
+            range.ymin = y;
+        if (y > range.ymax || r == 1)
+            range.ymax = y;
+    }
+    return range;
+}
+
+MapScale computeMapScale(double xmin, double xmax, double ymin, double ymax, double mesh) {
+    const double sx = axisFactor(xmin, xmax, mesh, "the x range plus the mesh size");
+    const double sy = axisFactor(ymin, ymax, mesh, "the y range plus the mesh size");
+    MapScale scale;
+    scale.s = std::fabs(sy) > std::fabs(sx) ? sx : sy;
+    scale.ex = xmax > xmin ? 1 : -1;
+    scale.ey = ymax > ymin ? 1 : -1;
+    scale.xmin = xmin;
+    scale.ymin = ymin;
+    return scale;
+}
+
+CellCorners cellCorners(double x, double y, double mesh, const MapScale& scale) {
+    const double ex = scale.ex;
+    const double ey = scale.ey;
+    const double s = scale.s;
+    const char* what = "a cell corner on the map";
+    return {
+        shell::checkedSingle(kMapLeft + ex * s * (x - scale.xmin), what),
+        shell::checkedSingle(kMapBottom - ey * s * (y - scale.ymin), what),
+        shell::checkedSingle(kMapLeft + ex * s * (x + mesh - scale.xmin), what),
+        shell::checkedSingle(kMapBottom - ey * s * (y + mesh - scale.ymin), what),
+    };
+}
+
+} // namespace tobu::contour

@@ -1,0 +1,67 @@
+#include "contour/z_classes.h"
+
+#include "contour/contour_table.h"
+#include "shell/checked_math.h"
+
+#include <cmath>
+#include <limits>
+
+namespace tobu::contour {
+
+namespace {
+
+constexpr float kRangeStart = 1e30f;
+constexpr double kWidening = 0.5;
+
+} // namespace
+
+ZRange computeZRange(const shell::NumericTable& table, std::size_t rows, std::int16_t zColumn) {
+    const std::size_t zc = checkedColumn(zColumn, "the z column");
+    float zmin = kRangeStart;
+    float zmax = -kRangeStart;
+    for (std::size_t r = 1; r <= rows; ++r) {
+        const float z = table.cell(r, zc);
+        if (z < zmin || r == 1)
+            zmin = z;
+        if (z > zmax || r == 1)
+            zmax = z;
+    }
+    ZRange range{zmin, zmax, false};
+    if (zmin == zmax) {
+        range.zmax = static_cast<double>(zmax) + kWidening;
+        range.zmin = static_cast<double>(zmin) - kWidening;
+        range.widened = true;
+    }
+    return range;
+}
+
+ZClasses makeZClasses(double zmin, double zmax, std::int16_t division, bool singleDifference) {
+    const double span = shell::checkedFinite(zmax - zmin, "the z range Max − Min");
+    ZClasses classes;
+    classes.zmin = zmin;
+    classes.zmax = zmax;
+    classes.division = division;
+    classes.w = shell::checkedDivide(span, division, "the class width (Max − Min) / Division");
+    classes.singleDifference = singleDifference;
+    return classes;
+}
+
+int classOf(float z, const ZClasses& classes) {
+    const char* what = "the class of a z value, (z − Min) / class width";
+    const double difference =
+        classes.singleDifference
+            ? static_cast<double>(shell::checkedSingle(
+                  static_cast<double>(z) - static_cast<double>(static_cast<float>(classes.zmin)),
+                  what))
+            : shell::checkedFinite(static_cast<double>(z) - classes.zmin, what);
+    const double k = std::floor(shell::checkedDivide(difference, classes.w, what));
+    constexpr double lowest = std::numeric_limits<int>::min();
+    constexpr double highest = std::numeric_limits<int>::max();
+    if (k <= lowest)
+        return std::numeric_limits<int>::min();
+    if (k >= highest)
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(k);
+}
+
+} // namespace tobu::contour

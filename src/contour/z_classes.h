@@ -1,0 +1,44 @@
+#pragma once
+// The z range of the data and the ten value classes the map colours.
+
+#include "shell/numeric_table.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace tobu::contour {
+
+struct ZRange {
+    double zmin = 0.0; // the found Singles, or Doubles after widening
+    double zmax = 0.0;
+    bool widened = false; // the data was flat: zmin − 0.5 and zmax + 0.5
+};
+
+// The smallest and largest z over rows 1..rows (the first row sets both, so data beyond
+// ±1e30 is found as it is). A flat range is widened by 0.5 each way, in double precision.
+// A column outside 0..50 raises subscript out of range.
+ZRange computeZRange(const shell::NumericTable& table, std::size_t rows, std::int16_t zColumn);
+
+struct ZClasses {
+    double zmin = 0.0;
+    double zmax = 0.0;
+    std::int16_t division = 10;
+    double w = 0.0; // class width (zmax − zmin) / division
+    // zmin is a Single of the file, so z − zmin is formed in single precision.
+    bool singleDifference = false;
+};
+
+// w = (zmax − zmin) / division in double precision. A difference that is not finite
+// raises overflow; a division of 0 raises division by zero (or overflow for 0/0). A zero
+// width is allowed here: classOf then fails on the first value it meets, as the division
+// by zero it is.
+ZClasses makeZClasses(double zmin, double zmax, std::int16_t division, bool singleDifference);
+
+// k = floor((z − zmin) / w). z − zmin is formed in single precision when singleDifference
+// is set (overflow when it does not fit a Single), else in double; the division and the
+// floor are in double. w = 0 raises division by zero, or overflow when z = zmin (0/0); a
+// quotient that is not finite raises overflow. Classes beyond the range of int saturate,
+// which changes no colour.
+int classOf(float z, const ZClasses& classes);
+
+} // namespace tobu::contour
