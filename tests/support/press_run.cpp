@@ -6,7 +6,7 @@
 
 namespace tobu::test {
 
-PressOutcome runPress(const std::vector<std::string>& arguments) {
+PressOutcome runPress(const std::vector<std::string>& arguments, const std::string& workingFolder) {
     QStringList list{QStringLiteral("press")};
     for (const auto& argument : arguments)
         list << QString::fromStdString(argument);
@@ -14,6 +14,8 @@ PressOutcome runPress(const std::vector<std::string>& arguments) {
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(environment);
+    if (!workingFolder.empty())
+        process.setWorkingDirectory(QString::fromStdString(workingFolder));
     process.start(QStringLiteral(TOBU_EXECUTABLE), list);
     process.closeWriteChannel();
     PressOutcome outcome;

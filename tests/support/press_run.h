@@ -12,6 +12,9 @@ struct PressOutcome {
     std::string errorText;          // standard error
 };
 
-PressOutcome runPress(const std::vector<std::string>& arguments);
+// workingFolder, when given, is the program's current folder: a test can then see that a
+// run leaves every file there as it was.
+PressOutcome runPress(const std::vector<std::string>& arguments,
+                      const std::string& workingFolder = {});
 
 } // namespace tobu::test

@@ -1,0 +1,104 @@
+// The contour plotter under every failure its fields and its data file can bring about.
+// "Load file" writes the picked path first and then each found value as it goes, so a
+// failure leaves exactly the fields written before its step.
+#include "app/failure_sweep.h"
+
+namespace tobu::test {
+namespace {
+
+using shell::ErrorKind;
+using Steps = std::vector<std::string>;
+
+std::string grid() {
+    std::string text;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            text += std::to_string(i) + " " + std::to_string(j) + " " + std::to_string(i + j) +
+                    " " + std::to_string(30 * i) + "\r\n";
+    return text;
+}
+
+const std::vector<std::string> kPicked{"Text1\t{folder}/data.txt"};
+const std::vector<std::string> kColumns{"Text1\t{folder}/data.txt", "Text7\t4"};
+const std::vector<std::string> kXyFound{
+    "Text1\t{folder}/data.txt", "Text7\t4", "Text14\t0", "Text15\t3", "Text16\t0", "Text17\t3"};
+const std::vector<std::string> kClassesMade{"Text1\t{folder}/data.txt",
+                                            "Text7\t4",
+                                            "Text8\t6",
+                                            "Text9\t0",
+                                            "Text11\t10",
+                                            "Text14\t0",
+                                            "Text15\t3",
+                                            "Text16\t0",
+                                            "Text17\t3"};
+
+// "Load file" on data.txt (holding `bytes`) with fields changed first.
+SweepCase load(std::string name, std::string bytes, Steps fields, ErrorKind kind,
+               std::string detail, std::vector<std::string> writtenFirst) {
+    Steps steps = std::move(fields);
+    steps.push_back("--pick={folder}/data.txt");
+    return {name, "Command3", steps, kind, std::move(detail), {{"data.txt", bytes}}, writtenFirst};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fav, FailureSweep,
+    ::testing::ValuesIn(sweepOf(
+        {"fav",
+         {"Command1", "Command4", "Command2"}, // Redraw (disabled, no action), Clear, Copy
+         {
+             // The data file.
+             {"CancelledFirstPick",
+              "Command3",
+              {},
+              ErrorKind::BadFileName,
+              "the input file name is empty"},
+             {"MissingFile",
+              "Command3",
+              {"--pick={folder}/none.txt"},
+              ErrorKind::FileNotFound,
+              "{folder}/none.txt",
+              {},
+              {"Text1\t{folder}/none.txt"}},
+             load("EmptyFile", "", {}, ErrorKind::Overflow, "is empty: its items per line are 0/0",
+                  kPicked),
+             load("ValueTooLargeForASingle", "1 2\r\n3 4e39\r\n", {}, ErrorKind::Overflow,
+                  "(4e39) does not fit a Single", kPicked),
+             load("ColumnsPastCapacity",
+                  "1 2 3 4 5 6 7 8 9 10 1 2 3 4 5 6 7 8 9 10 1 2 3 4 5 "
+                  "6 7 8 9 10 1 2 3 4 5 6 7 8 9 10 1 2 3 4 5 6 7 8 9 "
+                  "10 1\r\n",
+                  {}, ErrorKind::SubscriptOutOfRange, "51 items per line", kPicked),
+             // The columns.
+             load("EmptyXColumn", grid(), {"Text4="}, ErrorKind::TypeMismatch,
+                  "the field x: the text is empty", kPicked),
+             load("ZColumnTooLargeForAnInteger", grid(), {"Text5=40000"}, ErrorKind::Overflow,
+                  "the field z: \"40000\" does not fit an Integer", kPicked),
+             load("YColumnPastTheTable", grid(), {"Text10=51"}, ErrorKind::SubscriptOutOfRange,
+                  "the y column 51", kColumns),
+             // The map range and mesh.
+             load("WordAsTypedXmin", grid(), {"Option4=1", "Text14=a"}, ErrorKind::TypeMismatch,
+                  "the field xmin: \"a\" is not a number", kColumns),
+             load("EmptyMesh", grid(), {"Text6="}, ErrorKind::TypeMismatch,
+                  "the field Mesh size: the text is empty", kXyFound),
+             load("FlatTypedRangeWithoutMesh", grid(),
+                  {"Option4=1", "Text14=0", "Text15=0", "Text16=0", "Text17=1", "Text6=0"},
+                  ErrorKind::DivisionByZero, "divides by zero", kColumns),
+             // The z classes.
+             load("FlatTypedZRange", grid(), {"Option1=1", "Text8=1", "Text9=1"},
+                  ErrorKind::DivisionByZero, "divides by zero",
+                  {"Text1\t{folder}/data.txt", "Text7\t4", "Text11\t10", "Text14\t0", "Text15\t3",
+                   "Text16\t0", "Text17\t3"}),
+             // The direction lines.
+             load("WordAsLineColumn", grid(), {"Text12=x"}, ErrorKind::TypeMismatch,
+                  "\"x\" is not a number", kClassesMade),
+             load("EmptyLineLength", grid(), {"Text12=4", "Text13="}, ErrorKind::TypeMismatch,
+                  "the field Line length: the text is empty", kClassesMade),
+             load("LineColumnPastTheTable", grid(), {"Text12=99", "Text13=1"},
+                  ErrorKind::SubscriptOutOfRange, "the line column 99", kClassesMade),
+             load("LineTooLong", grid(), {"Text12=4", "Text13=1e300"}, ErrorKind::Overflow,
+                  "does not fit a Single", kClassesMade),
+         }})),
+    sweepCaseName);
+
+} // namespace
+} // namespace tobu::test

@@ -1,0 +1,108 @@
+// The triaxial window under every failure its settings, its data file and its plot file can
+// bring about. Every case runs beside an older plot file, which must come through unchanged,
+// with no temporary file left beside it.
+#include "app/failure_sweep.h"
+
+namespace tobu::test {
+namespace {
+
+using shell::ErrorKind;
+using Steps = std::vector<std::string>;
+
+// Thirty samples (load, stroke, radial displacement, pressure): loading to a peak at sample
+// 21, then softening.
+const std::string kRecords = "0 0 0 0\r\n-0.1 -0.05 0.025 0\r\n-0.2 -0.1 0.05 0\r\n"
+                             "-0.3 -0.15 0.075 0\r\n-0.4 -0.2 0.1 0\r\n-0.5 -0.25 0.125 0\r\n"
+                             "-0.6 -0.3 0.15 0\r\n-0.7 -0.35 0.175 0\r\n-0.8 -0.4 0.2 0\r\n"
+                             "-0.9 -0.45 0.225 0\r\n-1 -0.5 0.25 0\r\n-1.1 -0.55 0.275 0\r\n"
+                             "-1.2 -0.6 0.3 0\r\n-1.3 -0.65 0.325 0\r\n-1.4 -0.7 0.35 0\r\n"
+                             "-1.5 -0.75 0.375 0\r\n-1.6 -0.8 0.4 0\r\n-1.7 -0.85 0.425 0\r\n"
+                             "-1.8 -0.9 0.45 0\r\n-1.9 -0.95 0.475 0\r\n-2 -1 0.5 0\r\n"
+                             "-1.9 -1.05 0.525 0\r\n-1.8 -1.1 0.55 0\r\n-1.7 -1.15 0.575 0\r\n"
+                             "-1.6 -1.2 0.6 0\r\n-1.5 -1.25 0.625 0\r\n-1.4 -1.3 0.65 0\r\n"
+                             "-1.3 -1.35 0.675 0\r\n-1.2 -1.4 0.7 0\r\n-1.1 -1.45 0.725 0\r\n";
+const std::string kOlderPlot = "Triaxial plt file created by tobu.\r\nan older run\r\n";
+// What the records give before the plot file is written.
+const std::vector<std::string> kResults{"Text5\t84.88", "Text6\t7.70", "Text7\t-0.05",
+                                        "Text8\t1.10220", "Text9\t0.05707"};
+
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i)
+        all += text;
+    return all;
+}
+
+// A run on data.dat (holding `records`) that would write old.plt, with settings changed.
+SweepCase run(std::string name, std::string records, Steps settings, ErrorKind kind,
+              std::string detail) {
+    Steps steps{"Text1={folder}/data.dat", "Text2={folder}/old.plt"};
+    steps.insert(steps.end(), settings.begin(), settings.end());
+    return {name, "Command3",        steps,
+            kind, std::move(detail), {{"data.dat", std::move(records)}, {"old.plt", kOlderPlot}}};
+}
+
+// A run on good records whose plot file cannot be written: the results are shown first.
+SweepCase plotFails(std::string name, std::string output, ErrorKind kind, std::string detail) {
+    return {name,    "Command3",        {"Text1={folder}/data.dat", "Text2=" + output},
+            kind,    std::move(detail), {{"data.dat", kRecords}, {"old.plt", kOlderPlot}},
+            kResults};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Triaxial, FailureSweep,
+    ::testing::ValuesIn(sweepOf(
+        {"triaxial",
+         {"Command1", "Command2", "Command4"}, // the two file dialogs, Close
+         {
+             // The data file.
+             {"InputAsOpened",
+              "Command3",
+              {},
+              ErrorKind::FileNotFound,
+              "*.dat",
+              {{"old.plt", kOlderPlot}}},
+             run("EmptyInputPath", kRecords, {"Text1="}, ErrorKind::BadFileName,
+                 "the input file name is empty"),
+             run("MissingInput", kRecords, {"Text1={folder}/none.dat"}, ErrorKind::FileNotFound,
+                 "{folder}/none.dat"),
+             run("FolderAsInput", kRecords, {"Text1={folder}"}, ErrorKind::FileNotFound,
+                 "Is a directory"),
+             run("FileEndingEarly", "1 2 3 4\r\n5 6 7\r\n", {}, ErrorKind::InputPastEnd,
+                 "after item 7"),
+             run("RecordsPastCapacity", repeated("0 0 0 0\r\n", 10000), {},
+                 ErrorKind::SubscriptOutOfRange, "more than 9999 records"),
+             run("ForceTooLargeMidFile", kRecords + "-2e37 -1.5 0.75 0\r\n" + kRecords, {},
+                 ErrorKind::Overflow, "the piston force in N does not fit a Single"),
+             // The settings.
+             run("EmptyDiameter", kRecords, {"Text3="}, ErrorKind::TypeMismatch,
+                 "the field Diameter (mm): the text is empty"),
+             run("WordAsSamplingFrequency", kRecords, {"Text21=fast"}, ErrorKind::TypeMismatch,
+                 "\"fast\" is not a number"),
+             run("CalibrationTooLargeForASingle", kRecords, {"Text16=1e39"}, ErrorKind::Overflow,
+                 "\"1e39\" does not fit a Single"),
+             run("ComplianceTooLargeForASingle", kRecords, {"Text12=1e308"}, ErrorKind::Overflow,
+                 "does not fit a Single"),
+             run("ChannelPastTheFour", kRecords, {"Text17=5"}, ErrorKind::SubscriptOutOfRange,
+                 "it must be 0 to 4"),
+             run("ChannelTooLargeForAWholeNumber", kRecords, {"Text15=1e30"}, ErrorKind::Overflow,
+                 "does not fit a whole number"),
+             run("ZeroSamplingFrequency", kRecords, {"Text21=0"}, ErrorKind::Overflow, "is 0/0"),
+             run("ZeroDiameter", "-1 -2 50 1\r\n", {"Text3=0"}, ErrorKind::DivisionByZero,
+                 "the force over the specimen area divides by zero"),
+             run("ZeroLength", "-1 -2 50 1\r\n", {"Text4=0"}, ErrorKind::DivisionByZero,
+                 "the stroke over the length divides by zero"),
+             run("ThresholdTooLarge", kRecords, {"Text26=1e308"}, ErrorKind::Overflow,
+                 "is too large"),
+             // The plot file.
+             plotFails("OutputAsOpened", "*.plt", ErrorKind::BadFileName, "*.plt"),
+             plotFails("EmptyOutputPath", "", ErrorKind::BadFileName,
+                       "the output file name is empty"),
+             plotFails("OutputInMissingFolder", "{folder}/none/new.plt", ErrorKind::BadFileName,
+                       "{folder}/none/new.plt: No such file or directory"),
+             plotFails("FolderAsOutput", "{folder}", ErrorKind::BadFileName, "Is a directory"),
+         }})),
+    sweepCaseName);
+
+} // namespace
+} // namespace tobu::test
