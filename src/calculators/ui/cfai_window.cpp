@@ -16,8 +16,8 @@ constexpr int kFieldLeft = 2520;
 constexpr int kFieldWidth = 1095;
 constexpr int kFieldHeight = 375;
 
-WindowSpec cfaiSpec() {
-    WindowSpec spec{"cfai", QStringLiteral("Form2"), 4680, 3090};
+WindowLayout cfaiSpec() {
+    WindowLayout layout{"cfai", QStringLiteral("Form2"), 4680, 3090};
     struct Row {
         const char* field;
         const char* caption;
@@ -31,13 +31,13 @@ WindowSpec cfaiSpec() {
     };
     for (const auto& row : rows) {
         // Each label runs from its own left up to just short of its field, level with it.
-        spec.controls.push_back(label({}, QString::fromUtf8(row.caption), kLabelLeft, row.top,
-                                      kFieldLeft - kLabelLeft - 30, kFieldHeight, row.field));
-        spec.controls.push_back(
+        layout.controls.push_back(label({}, QString::fromUtf8(row.caption), kLabelLeft, row.top,
+                                        kFieldLeft - kLabelLeft - 30, kFieldHeight, row.field));
+        layout.controls.push_back(
             textField(row.field, {}, kFieldLeft, row.top, kFieldWidth, kFieldHeight));
     }
-    spec.controls.push_back(button("Command1", QStringLiteral("Go!"), 240, 1920, 735, 375));
-    return spec;
+    layout.controls.push_back(button("Command1", QStringLiteral("Go!"), 240, 1920, 735, 375));
+    return layout;
 }
 
 } // namespace

@@ -16,8 +16,8 @@ constexpr int kFieldLeft = 2040;
 constexpr int kFieldWidth = 1452;
 constexpr int kFieldHeight = 372;
 
-WindowSpec permeabilitySpec() {
-    WindowSpec spec{"permeability", QStringLiteral("Form2"), 3750, 3525};
+WindowLayout permeabilitySpec() {
+    WindowLayout layout{"permeability", QStringLiteral("Form2"), 3750, 3525};
     struct Row {
         const char* field;
         const char* caption;
@@ -34,13 +34,13 @@ WindowSpec permeabilitySpec() {
     };
     for (const auto& row : rows) {
         // Each label runs from its own left up to just short of its field, level with it.
-        spec.controls.push_back(label({}, QString::fromUtf8(row.caption), kLabelLeft, row.top,
-                                      kFieldLeft - kLabelLeft - 30, kFieldHeight, row.field));
-        spec.controls.push_back(textField(row.field, QString::fromUtf8(row.text), kFieldLeft,
-                                          row.top, kFieldWidth, kFieldHeight));
+        layout.controls.push_back(label({}, QString::fromUtf8(row.caption), kLabelLeft, row.top,
+                                        kFieldLeft - kLabelLeft - 30, kFieldHeight, row.field));
+        layout.controls.push_back(textField(row.field, QString::fromUtf8(row.text), kFieldLeft,
+                                            row.top, kFieldWidth, kFieldHeight));
     }
-    spec.controls.push_back(button("Command1", QStringLiteral("Calc!"), 120, 2640, 732, 372));
-    return spec;
+    layout.controls.push_back(button("Command1", QStringLiteral("Calc!"), 120, 2640, 732, 372));
+    return layout;
 }
 
 } // namespace

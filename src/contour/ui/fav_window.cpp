@@ -20,9 +20,9 @@ namespace {
 
 const QColor kLightGray(0xE0, 0xE0, 0xE0);
 
-WindowSpec favSpec() {
-    WindowSpec spec{"fav", QStringLiteral("fav"), 14760, 11040};
-    spec.background = kLightGray;
+WindowLayout favSpec() {
+    WindowLayout layout{"fav", QStringLiteral("fav"), 14760, 11040};
+    layout.background = kLightGray;
     struct Field {
         const char* label;
         const char* caption;
@@ -53,46 +53,50 @@ WindowSpec favSpec() {
         {"Label18", "ymin", 1200, 7560, 732, 372, "Text16", "", 1680, 7440, 852, 372},
     };
     for (const auto& f : fields) {
-        spec.controls.push_back(label(f.label, QString::fromUtf8(f.caption), f.labelLeft,
-                                      f.labelTop, f.labelWidth, f.labelHeight, f.field));
-        ControlSpec field =
+        layout.controls.push_back(label(f.label, QString::fromUtf8(f.caption), f.labelLeft,
+                                        f.labelTop, f.labelWidth, f.labelHeight, f.field));
+        ControlEntry field =
             textField(f.field, QString::fromUtf8(f.text), f.left, f.top, f.width, f.height);
         // The file fields only show a path; the plot and node files have no function.
         const std::string name = f.field;
         if (name == "Text1" || name == "Text2" || name == "Text3")
             field.disabled();
-        spec.controls.push_back(field);
+        layout.controls.push_back(field);
     }
-    spec.controls.push_back(
+    layout.controls.push_back(
         button("Command1", QStringLiteral("Redraw"), 8880, 120, 1212, 492).disabled());
-    spec.controls.push_back(button("Command2", QStringLiteral("Copy"), 10200, 120, 972, 495));
-    spec.controls.push_back(button("Command4", QStringLiteral("Clear"), 11280, 120, 972, 495));
-    spec.controls.push_back(button("Command3", QStringLiteral("Load file"), 120, 1320, 1212, 492));
+    layout.controls.push_back(button("Command2", QStringLiteral("Copy"), 10200, 120, 972, 495));
+    layout.controls.push_back(button("Command4", QStringLiteral("Clear"), 11280, 120, 972, 495));
+    layout.controls.push_back(
+        button("Command3", QStringLiteral("Load file"), 120, 1320, 1212, 492));
 
     // Three groups of two option buttons: z range, palette, x-y range. Each pair sits in its
     // frame so that it is a group of its own: option buttons directly on the window would
     // take those inside the frames for members of their group. Option1 and Option2 stand at
     // (2520, 5040) and (2520, 5400) on the window.
-    spec.controls.push_back(frame("Frame1", QStringLiteral("Color scale"), 2400, 4800, 1572, 1212));
-    spec.controls.push_back(
+    layout.controls.push_back(
+        frame("Frame1", QStringLiteral("Color scale"), 2400, 4800, 1572, 1212));
+    layout.controls.push_back(
         option("Option1", QStringLiteral("Manual set"), 120, 240, 1572, 420).in("Frame1"));
-    spec.controls.push_back(
+    layout.controls.push_back(
         option("Option2", QStringLiteral("Autoscale"), 120, 600, 1692, 492).in("Frame1").on());
-    spec.controls.push_back(frame("Frame3", QStringLiteral("Gray or color"), 960, 5040, 1212, 972));
-    spec.controls.push_back(
+    layout.controls.push_back(
+        frame("Frame3", QStringLiteral("Gray or color"), 960, 5040, 1212, 972));
+    layout.controls.push_back(
         option("Option6", QStringLiteral("Color"), 120, 240, 972, 420).in("Frame3").on());
-    spec.controls.push_back(
+    layout.controls.push_back(
         option("Option5", QStringLiteral("Gray"), 120, 600, 852, 300).in("Frame3"));
-    spec.controls.push_back(frame("Frame2", QStringLiteral("Scaling"), 600, 8040, 3732, 732));
-    spec.controls.push_back(
+    layout.controls.push_back(frame("Frame2", QStringLiteral("Scaling"), 600, 8040, 3732, 732));
+    layout.controls.push_back(
         option("Option3", QStringLiteral("Auto"), 120, 240, 1212, 372).in("Frame2").on());
-    spec.controls.push_back(
+    layout.controls.push_back(
         option("Option4", QStringLiteral("Manual"), 960, 240, 1092, 372).in("Frame2"));
 
-    spec.controls.push_back(pictureBox("Picture1", 4560, 720, 10000, 10000));
-    spec.pictures.push_back({"Picture1", UserScale{0.0f, 0.0f, 0.9918755}, kLightGray});
-    spec.controls.push_back(label({}, QStringLiteral("tobu contour map"), 12720, 10800, 2040, 240));
-    return spec;
+    layout.controls.push_back(pictureBox("Picture1", 4560, 720, 10000, 10000));
+    layout.pictures.push_back({"Picture1", UserScale{0.0f, 0.0f, 0.9918755}, kLightGray});
+    layout.controls.push_back(
+        label({}, QStringLiteral("tobu contour map"), 12720, 10800, 2040, 240));
+    return layout;
 }
 
 // One "Load file": pick, read, settle the ranges and the scale, draw. Each field is read

@@ -20,9 +20,9 @@ constexpr const char* initialMessage = "Remove all comments from raw file first!
 constexpr const char* noLoadingMessage =
     "No start of loading found: no record has a load below -99 N, so no plot file was written.";
 
-WindowSpec tobumainSpec() {
-    WindowSpec spec{"tobumain", QStringLiteral("Instron"), 4815, 5955};
-    spec.controls = {
+WindowLayout tobumainSpec() {
+    WindowLayout layout{"tobumain", QStringLiteral("Instron"), 4815, 5955};
+    layout.controls = {
         label({}, QStringLiteral("input"), 120, 120, 612, 372, "Text1"),
         textField("Text1", QStringLiteral("*.raw"), 840, 120, 3372, 264),
         button("Command1", QStringLiteral("..."), 4320, 120, 372, 252),
@@ -53,7 +53,7 @@ WindowSpec tobumainSpec() {
         label({}, QStringLiteral("Message:"), 120, 3840, 1092, 252, "Text10"),
         textField("Text10", QString::fromUtf8(initialMessage), 120, 4200, 4572, 1572).lines(),
     };
-    return spec;
+    return layout;
 }
 
 void showResults(ToolWindow& w, const UniaxialResults& results) {

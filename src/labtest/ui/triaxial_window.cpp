@@ -15,9 +15,9 @@ using namespace tobu::ui;
 
 namespace {
 
-WindowSpec triaxialSpec() {
-    WindowSpec spec{"triaxial", QStringLiteral("Triaxial"), 7995, 6120};
-    auto& c = spec.controls;
+WindowLayout triaxialSpec() {
+    WindowLayout layout{"triaxial", QStringLiteral("Triaxial"), 7995, 6120};
+    auto& c = layout.controls;
     c.push_back(label({}, QStringLiteral("input"), 120, 120, 612, 372, "Text1"));
     c.push_back(textField("Text1", QStringLiteral("*.dat"), 840, 120, 3372, 264));
     c.push_back(button("Command1", QStringLiteral("..."), 4320, 120, 372, 252));
@@ -96,7 +96,7 @@ WindowSpec triaxialSpec() {
     }
     c.push_back(label({}, QStringLiteral("Message:"), 4320, 3840, 1092, 252, "Text10"));
     c.push_back(textField("Text10", {}, 4320, 4200, 3492, 1692).lines());
-    return spec;
+    return layout;
 }
 
 // Every setting, each in its field's precision, before the data file is touched.

@@ -35,12 +35,12 @@ constexpr std::array<const char*, 6> errorFields = {"Text7",  "Text8",  "Text9",
                                                     "Text10", "Text13", "Text14"};
 constexpr int rowTops[] = {480, 840, 1200, 1560, 1920, 2280};
 
-WindowSpec least1Spec() {
-    WindowSpec spec{"least1", QStringLiteral("least"), 5925, 6435};
-    spec.controls.push_back(
+WindowLayout least1Spec() {
+    WindowLayout layout{"least1", QStringLiteral("least"), 5925, 6435};
+    layout.controls.push_back(
         label("Label1", QStringLiteral("FileName"), 120, 120, 810, 264, "FileName"));
-    spec.controls.push_back(textField("FileName", {}, 960, 120, 2892, 264));
-    spec.controls.push_back(button("Command1", QStringLiteral("..."), 3960, 120, 252, 252));
+    layout.controls.push_back(textField("FileName", {}, 960, 120, 2892, 264));
+    layout.controls.push_back(button("Command1", QStringLiteral("..."), 3960, 120, 252, 252));
     constexpr const char* unknownLabels[] = {"Label2", "Label3", "Label4",
                                              "Label5", "Label6", "Label14"};
     constexpr const char* errorLabels[] = {"Label7",  "Label8",  "Label9",
@@ -48,27 +48,27 @@ WindowSpec least1Spec() {
     for (std::size_t row = 0; row < 6; ++row) {
         const QString number = QString::number(row + 1);
         const int top = rowTops[row];
-        spec.controls.push_back(label(unknownLabels[row], QStringLiteral("x") + number, 480, top,
-                                      450, 264, unknownFields[row]));
-        spec.controls.push_back(textField(unknownFields[row], {}, 960, top, 1212, 264));
-        spec.controls.push_back(label(errorLabels[row], QStringLiteral("Err") + number, 2520, top,
-                                      450, 264, errorFields[row]));
-        spec.controls.push_back(textField(errorFields[row], {}, 3000, top, 1212, 264));
+        layout.controls.push_back(label(unknownLabels[row], QStringLiteral("x") + number, 480, top,
+                                        450, 264, unknownFields[row]));
+        layout.controls.push_back(textField(unknownFields[row], {}, 960, top, 1212, 264));
+        layout.controls.push_back(label(errorLabels[row], QStringLiteral("Err") + number, 2520, top,
+                                        450, 264, errorFields[row]));
+        layout.controls.push_back(textField(errorFields[row], {}, 3000, top, 1212, 264));
     }
-    spec.controls.push_back(frame("Frame1", QStringLiteral("Format"), 4440, 480, 1452, 1092));
-    spec.controls.push_back(
+    layout.controls.push_back(frame("Frame1", QStringLiteral("Format"), 4440, 480, 1452, 1092));
+    layout.controls.push_back(
         option("Option2", QStringLiteral("Exponential"), 120, 300, 1212, 252).in("Frame1").on());
-    spec.controls.push_back(
+    layout.controls.push_back(
         option("Option1", QStringLiteral("Fixed"), 120, 660, 1212, 252).in("Frame1"));
-    spec.controls.push_back(button("Command2", QStringLiteral("Go!"), 4680, 1800, 972, 372));
-    spec.controls.push_back(button("Command3", QStringLiteral("Close"), 4680, 2280, 972, 372));
-    spec.controls.push_back(
+    layout.controls.push_back(button("Command2", QStringLiteral("Go!"), 4680, 1800, 972, 372));
+    layout.controls.push_back(button("Command3", QStringLiteral("Close"), 4680, 2280, 972, 372));
+    layout.controls.push_back(
         label("Label12", QStringLiteral("Message"), 120, 2880, 1212, 240, "Text12"));
-    spec.controls.push_back(textField("Text12", {}, 120, 3120, 4092, 612));
-    spec.controls.push_back(
+    layout.controls.push_back(textField("Text12", {}, 120, 3120, 4092, 612));
+    layout.controls.push_back(
         label("Label13", QStringLiteral("How to..."), 120, 3840, 1212, 240, "Text11"));
-    spec.controls.push_back(textField("Text11", {}, 120, 4080, 4092, 2052).lines());
-    return spec;
+    layout.controls.push_back(textField("Text11", {}, 120, 4080, 4092, 2052).lines());
+    return layout;
 }
 
 // Runs the fit of the file in FileName and shows it.

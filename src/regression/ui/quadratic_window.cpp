@@ -11,9 +11,9 @@ using namespace tobu::ui;
 
 namespace {
 
-WindowSpec quadraticSpec() {
-    WindowSpec spec{"quadratic", QStringLiteral("quadratic"), 3480, 2805};
-    spec.controls = {
+WindowLayout quadraticSpec() {
+    WindowLayout layout{"quadratic", QStringLiteral("quadratic"), 3480, 2805};
+    layout.controls = {
         label("Label1", QStringLiteral("y = ax^2 + bx +c"), 120, 240, 1452, 372),
         label("Label2", QStringLiteral("a"), 120, 600, 210, 264, "Text1"),
         textField("Text1", {}, 360, 600, 972, 264),
@@ -32,8 +32,8 @@ WindowSpec quadraticSpec() {
         textField("Text6", {}, 360, 1920, 3012, 732),
     };
     // An arrow from the coefficients to the roots.
-    spec.lines = {{1440, 960, 1920, 960}, {1680, 840, 1920, 960}, {1680, 1080, 1920, 960}};
-    return spec;
+    layout.lines = {{1440, 960, 1920, 960}, {1680, 840, 1920, 960}, {1680, 1080, 1920, 960}};
+    return layout;
 }
 
 } // namespace

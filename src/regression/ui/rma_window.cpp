@@ -17,10 +17,10 @@ using namespace tobu::ui;
 
 namespace {
 
-WindowSpec rmaSpec() {
-    WindowSpec spec{"rma", QStringLiteral("rma"), 4740, 4350};
-    spec.background = QColor(0xE0, 0xE0, 0xE0);
-    spec.controls = {
+WindowLayout rmaSpec() {
+    WindowLayout layout{"rma", QStringLiteral("rma"), 4740, 4350};
+    layout.background = QColor(0xE0, 0xE0, 0xE0);
+    layout.controls = {
         label("Label1", QStringLiteral("Data file"), 120, 120, 690, 372, "Text1"),
         textField("Text1", {}, 840, 120, 3612, 372).disabled(),
         button("Command3", QStringLiteral("Load file"), 120, 720, 1212, 492),
@@ -42,7 +42,7 @@ WindowSpec rmaSpec() {
         label("Label14", QStringLiteral("r"), 120, 3120, 450, 372, "Text12"),
         textField("Text12", {}, 600, 3120, 972, 372),
     };
-    return spec;
+    return layout;
 }
 
 // The window keeps the table of the last load until the next one, or until it is unloaded.

@@ -42,18 +42,18 @@ constexpr LauncherButton kButtons[] = {
 } // namespace
 
 std::unique_ptr<ToolWindow> buildLauncher(WindowRegistry& registry) {
-    WindowSpec spec{"Main", QStringLiteral("tobu"), 2475, 3120};
+    WindowLayout layout{"Main", QStringLiteral("tobu"), 2475, 3120};
     for (const auto& b : kButtons) {
-        ControlSpec control =
+        ControlEntry control =
             button(b.name, QString::fromUtf8(b.caption), b.left, b.top, b.width, b.height);
         if (std::string(b.name) == "Command9")
             control.font({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")}, 7.5);
         // A tool that is not part of this build stays disabled: no placeholder windows.
         if (b.opens && !registry.knows(b.opens))
             control.disabled();
-        spec.controls.push_back(control);
+        layout.controls.push_back(control);
     }
-    auto window = std::make_unique<ToolWindow>(registry, spec);
+    auto window = std::make_unique<ToolWindow>(registry, layout);
     registerLauncherResources();
     window->setWindowIcon(QIcon(QStringLiteral(":/tobu.svg")));
     for (const auto& b : kButtons) {
@@ -69,13 +69,13 @@ std::unique_ptr<ToolWindow> buildLauncher(WindowRegistry& registry) {
 }
 
 std::unique_ptr<ToolWindow> buildAbout(WindowRegistry& registry) {
-    WindowSpec spec{"about", QStringLiteral("about"), 1710, 1290};
-    spec.controls = {
+    WindowLayout layout{"about", QStringLiteral("about"), 1710, 1290};
+    layout.controls = {
         label("Label1", QStringLiteral("tobu\nRock mechanics and rock testing calculators"), 120,
               120, 1452, 732),
         button("Command1", QStringLiteral("OK"), 360, 840, 972, 372),
     };
-    auto window = std::make_unique<ToolWindow>(registry, spec);
+    auto window = std::make_unique<ToolWindow>(registry, layout);
     window->onClick("Command1", [&registry] {
         registry.closeAllFiles();
         registry.unload("about");

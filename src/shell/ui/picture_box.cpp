@@ -58,10 +58,11 @@ void fillImageRect(QImage& image, const QRectF& rect, const QColor& colour) {
     }
 }
 
-PictureBox::PictureBox(QWidget* parent, int widthTwips, int heightTwips, const PictureSpec& spec)
-    : QWidget(parent), scale_(spec.scale), background_(spec.background),
-      font_(font()), position_{spec.scale.left, spec.scale.top} {
-    setObjectName(QString::fromStdString(spec.name));
+PictureBox::PictureBox(QWidget* parent, int widthTwips, int heightTwips,
+                       const PictureLayout& layout)
+    : QWidget(parent), scale_(layout.scale), background_(layout.background),
+      font_(font()), position_{layout.scale.left, layout.scale.top} {
+    setObjectName(QString::fromStdString(layout.name));
     setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
     const qreal ratio = parent && parent->screen() ? parent->screen()->devicePixelRatio() : 1.0;
     image_ = QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);

@@ -3,7 +3,7 @@
 // screen's pixel density, so drawings survive repainting and can go to the clipboard whole.
 
 #include "shell/surface.h"
-#include "shell/ui/control_spec.h"
+#include "shell/ui/control_table.h"
 
 #include <QFont>
 #include <QImage>
@@ -24,7 +24,7 @@ class PictureBox : public QWidget, public shell::Surface {
     Q_OBJECT
 public:
     // size in twips; the image is made at the device pixel ratio of the screen.
-    PictureBox(QWidget* parent, int widthTwips, int heightTwips, const PictureSpec& spec);
+    PictureBox(QWidget* parent, int widthTwips, int heightTwips, const PictureLayout& layout);
 
     void cls() override;
     void line(shell::PointF from, shell::PointF to, shell::Rgb colour) override;

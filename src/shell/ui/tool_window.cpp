@@ -25,7 +25,7 @@ namespace tobu::ui {
 
 namespace {
 
-void place(QWidget* widget, const ControlSpec& control) {
+void place(QWidget* widget, const ControlEntry& control) {
     widget->setGeometry(twipsToPixels(control.left), twipsToPixels(control.top),
                         twipsToPixels(control.width), twipsToPixels(control.height));
 }
@@ -66,9 +66,9 @@ void wrapCaption(QPushButton* button) {
 
 } // namespace
 
-ToolWindow::ToolWindow(WindowRegistry& registry, const WindowSpec& spec)
-    : QWidget(nullptr), registry_(registry), name_(spec.name), lines_(spec.lines) {
-    build(spec);
+ToolWindow::ToolWindow(WindowRegistry& registry, const WindowLayout& layout)
+    : QWidget(nullptr), registry_(registry), name_(layout.name), lines_(layout.lines) {
+    build(layout);
 }
 
 ToolWindow::~ToolWindow() = default;
@@ -77,27 +77,27 @@ Desktop& ToolWindow::desktop() const {
     return registry_.desktop();
 }
 
-void ToolWindow::build(const WindowSpec& spec) {
-    setObjectName(QString::fromStdString(spec.name));
-    setWindowTitle(spec.caption);
-    setFixedSize(twipsToPixels(spec.clientWidth), twipsToPixels(spec.clientHeight));
-    if (spec.background) {
+void ToolWindow::build(const WindowLayout& layout) {
+    setObjectName(QString::fromStdString(layout.name));
+    setWindowTitle(layout.caption);
+    setFixedSize(twipsToPixels(layout.clientWidth), twipsToPixels(layout.clientHeight));
+    if (layout.background) {
         QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, *spec.background);
+        palette.setColor(QPalette::Window, *layout.background);
         setPalette(palette);
         setAutoFillBackground(true);
     }
     // Frames first, so the controls inside them find their parent.
-    for (const auto& control : spec.controls)
+    for (const auto& control : layout.controls)
         if (control.kind == ControlKind::Frame)
-            makeControl(control, this, spec);
-    for (const auto& control : spec.controls) {
+            makeControl(control, this, layout);
+    for (const auto& control : layout.controls) {
         if (control.kind == ControlKind::Frame)
             continue;
         QWidget* parent = this;
         if (!control.container.empty())
             parent = controls_.at(control.container);
-        makeControl(control, parent, spec);
+        makeControl(control, parent, layout);
         if (control.kind == ControlKind::Label && !control.describes.empty())
             labels_[control.describes] = control.text.toStdString();
         if (!control.errorName.empty())
@@ -105,8 +105,8 @@ void ToolWindow::build(const WindowSpec& spec) {
     }
 }
 
-QWidget* ToolWindow::makeControl(const ControlSpec& control, QWidget* parent,
-                                 const WindowSpec& spec) {
+QWidget* ToolWindow::makeControl(const ControlEntry& control, QWidget* parent,
+                                 const WindowLayout& layout) {
     QWidget* widget = nullptr;
     switch (control.kind) {
     case ControlKind::Label: {
@@ -180,13 +180,13 @@ QWidget* ToolWindow::makeControl(const ControlSpec& control, QWidget* parent,
     }
     case ControlKind::PictureBox: {
         const auto found =
-            std::find_if(spec.pictures.begin(), spec.pictures.end(),
-                         [&](const PictureSpec& p) { return p.name == control.name; });
-        PictureSpec pictureSpec;
-        if (found != spec.pictures.end())
-            pictureSpec = *found;
-        pictureSpec.name = control.name;
-        auto* picture = new PictureBox(parent, control.width, control.height, pictureSpec);
+            std::find_if(layout.pictures.begin(), layout.pictures.end(),
+                         [&](const PictureLayout& p) { return p.name == control.name; });
+        PictureLayout pictureLayout;
+        if (found != layout.pictures.end())
+            pictureLayout = *found;
+        pictureLayout.name = control.name;
+        auto* picture = new PictureBox(parent, control.width, control.height, pictureLayout);
         picture->move(twipsToPixels(control.left), twipsToPixels(control.top));
         pictures_[control.name] = picture;
         widget = picture;

@@ -4,7 +4,7 @@
 // that turns a RunTimeError into the error box, puts the cursor on the failing field and
 // keeps the program and every window open.
 
-#include "shell/ui/control_spec.h"
+#include "shell/ui/control_table.h"
 
 #include <QWidget>
 #include <cstdint>
@@ -27,7 +27,7 @@ class WindowRegistry;
 class ToolWindow : public QWidget {
     Q_OBJECT
 public:
-    ToolWindow(WindowRegistry& registry, const WindowSpec& spec);
+    ToolWindow(WindowRegistry& registry, const WindowLayout& layout);
     ~ToolWindow() override;
 
     const std::string& name() const { return name_; }
@@ -87,8 +87,8 @@ private:
         bool settingText = false;
     };
 
-    void build(const WindowSpec& spec);
-    QWidget* makeControl(const ControlSpec& control, QWidget* parent, const WindowSpec& spec);
+    void build(const WindowLayout& layout);
+    QWidget* makeControl(const ControlEntry& control, QWidget* parent, const WindowLayout& layout);
     void selectField(const std::string& field);
     template <class Convert> auto readField(const std::string& field, Convert convert) const;
 

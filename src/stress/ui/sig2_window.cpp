@@ -11,8 +11,8 @@ using namespace tobu::ui;
 
 namespace {
 
-WindowSpec sig2Spec() {
-    WindowSpec spec{"sig2", QStringLiteral("sig2"), 3585, 3225};
+WindowLayout sig2Spec() {
+    WindowLayout layout{"sig2", QStringLiteral("sig2"), 3585, 3225};
     struct Row {
         const char* field;
         const char* caption;
@@ -29,20 +29,20 @@ WindowSpec sig2Spec() {
         {"Text9", "sigy'", 120, 600, 2520, "0"}, {"Text10", "taux'y'", 120, 600, 2880, "0"},
     };
     for (const auto& row : rows) {
-        spec.controls.push_back(label({}, QString::fromUtf8(row.caption), row.labelLeft, row.top,
-                                      row.left - row.labelLeft - 30, 264, row.field));
-        spec.controls.push_back(
+        layout.controls.push_back(label({}, QString::fromUtf8(row.caption), row.labelLeft, row.top,
+                                        row.left - row.labelLeft - 30, 264, row.field));
+        layout.controls.push_back(
             textField(row.field, QString::fromUtf8(row.text), row.left, row.top, 852, 264));
     }
-    spec.controls.push_back(button("Command1", QStringLiteral("Go!"), 1560, 720, 492, 372));
-    spec.controls.push_back(button("Command3", QStringLiteral("Go!"), 1200, 1680, 492, 372));
-    spec.controls.push_back(button("Command4", QStringLiteral("Clear"), 2520, 2280, 972, 372));
-    spec.controls.push_back(button("Command2", QStringLiteral("Close"), 2520, 2760, 972, 372));
-    spec.lines = {
+    layout.controls.push_back(button("Command1", QStringLiteral("Go!"), 1560, 720, 492, 372));
+    layout.controls.push_back(button("Command3", QStringLiteral("Go!"), 1200, 1680, 492, 372));
+    layout.controls.push_back(button("Command4", QStringLiteral("Clear"), 2520, 2280, 972, 372));
+    layout.controls.push_back(button("Command2", QStringLiteral("Close"), 2520, 2760, 972, 372));
+    layout.lines = {
         {1560, 480, 2040, 480}, {1800, 360, 2040, 480}, {1800, 600, 2040, 480},  // right
         {960, 1560, 960, 2040}, {840, 1800, 960, 2040}, {1080, 1800, 960, 2040}, // down
     };
-    return spec;
+    return layout;
 }
 
 PlaneStress readStress(const ToolWindow& window) {

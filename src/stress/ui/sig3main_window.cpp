@@ -67,92 +67,93 @@ constexpr PrincipalRow kPrincipal[] = {
 constexpr std::array<int, 3> kPrincipalColumns{3240, 4080, 4920};
 
 template <std::size_t N>
-void addRows(WindowSpec& spec, const FieldRow (&rows)[N], int labelLeft, int fieldLeft,
+void addRows(WindowLayout& layout, const FieldRow (&rows)[N], int labelLeft, int fieldLeft,
              int fieldWidth) {
     for (const FieldRow& row : rows) {
-        spec.controls.push_back(label({}, QString::fromUtf8(row.caption), labelLeft, row.top,
-                                      fieldLeft - labelLeft - 30, 264, row.field));
-        spec.controls.push_back(textField(row.field, {}, fieldLeft, row.top, fieldWidth, 264));
+        layout.controls.push_back(label({}, QString::fromUtf8(row.caption), labelLeft, row.top,
+                                        fieldLeft - labelLeft - 30, 264, row.field));
+        layout.controls.push_back(textField(row.field, {}, fieldLeft, row.top, fieldWidth, 264));
     }
 }
 
-void addPrincipalTable(WindowSpec& spec) {
+void addPrincipalTable(WindowLayout& layout) {
     constexpr const char* kColumns[] = {"stress", "phai", "theta"};
     for (std::size_t c = 0; c < 3; ++c)
-        spec.controls.push_back(
+        layout.controls.push_back(
             label({}, QString::fromUtf8(kColumns[c]), kPrincipalColumns[c], 240, 732, 240));
     for (const PrincipalRow& row : kPrincipal) {
         // Errors name a cell by its row and column: "s2 theta".
-        spec.controls.push_back(
+        layout.controls.push_back(
             label({}, QString::fromUtf8(row.caption), 2880, row.top, 330, 264, row.fields[0]));
         for (std::size_t c = 0; c < 3; ++c)
-            spec.controls.push_back(
+            layout.controls.push_back(
                 textField(row.fields[c], {}, kPrincipalColumns[c], row.top, 732, 264)
                     .called(c == 0 ? row.caption : std::string(row.caption) + " " + kColumns[c]));
     }
 }
 
-void addAxisTable(WindowSpec& spec) {
-    spec.controls.push_back(label({}, QStringLiteral("phai"), 1080, 2400, 852, 240));
-    spec.controls.push_back(label({}, QStringLiteral("theta"), 2040, 2400, 852, 240));
-    spec.controls.push_back(label({}, QStringLiteral("x-axis"), 480, 2640, 570, 264));
-    spec.controls.push_back(label({}, QStringLiteral("y-axis"), 480, 3000, 570, 264));
-    spec.controls.push_back(
+void addAxisTable(WindowLayout& layout) {
+    layout.controls.push_back(label({}, QStringLiteral("phai"), 1080, 2400, 852, 240));
+    layout.controls.push_back(label({}, QStringLiteral("theta"), 2040, 2400, 852, 240));
+    layout.controls.push_back(label({}, QStringLiteral("x-axis"), 480, 2640, 570, 264));
+    layout.controls.push_back(label({}, QStringLiteral("y-axis"), 480, 3000, 570, 264));
+    layout.controls.push_back(
         textField("Text17", QStringLiteral("0"), 1080, 2640, 852, 264).called("x-axis phai"));
-    spec.controls.push_back(
+    layout.controls.push_back(
         textField("Text19", QStringLiteral("90"), 2040, 2640, 852, 264).called("x-axis theta"));
-    spec.controls.push_back(
+    layout.controls.push_back(
         textField("Text18", QStringLiteral("90"), 1080, 3000, 852, 264).called("y-axis phai"));
-    spec.controls.push_back(
+    layout.controls.push_back(
         textField("Text20", QStringLiteral("90"), 2040, 3000, 852, 264).called("y-axis theta"));
 }
 
-void addPlotControls(WindowSpec& spec) {
-    spec.controls.push_back(pictureBox("Picture1", 3480, 1560, 3132, 3132));
-    spec.pictures.push_back(
-        PictureSpec{"Picture1", UserScale{-300.0f, -300.0f, 4.925588}, QColor(0xFF, 0xFF, 0xFF)});
-    spec.controls.push_back(frame("Frame1", {}, 3840, 4800, 2400, 1200).noBorder());
-    spec.controls.push_back(
+void addPlotControls(WindowLayout& layout) {
+    layout.controls.push_back(pictureBox("Picture1", 3480, 1560, 3132, 3132));
+    layout.pictures.push_back(
+        PictureLayout{"Picture1", UserScale{-300.0f, -300.0f, 4.925588}, QColor(0xFF, 0xFF, 0xFF)});
+    layout.controls.push_back(frame("Frame1", {}, 3840, 4800, 2400, 1200).noBorder());
+    layout.controls.push_back(
         option("Option1", QStringLiteral("Write all"), 0, 120, 2280, 255).in("Frame1").on());
-    spec.controls.push_back(
+    layout.controls.push_back(
         option("Option2", QStringLiteral("Omit stress values"), 0, 480, 2280, 255).in("Frame1"));
-    spec.controls.push_back(
+    layout.controls.push_back(
         option("Option3", QStringLiteral("Omit all captions"), 0, 840, 2280, 255).in("Frame1"));
-    spec.controls.push_back(
+    layout.controls.push_back(
         option("Option4", QStringLiteral("Write x and y"), 3840, 6240, 2280, 120));
-    spec.controls.push_back(
+    layout.controls.push_back(
         option("Option5", QStringLiteral("Write ENWS"), 3840, 6360, 2280, 255).on());
-    spec.controls.push_back(
+    layout.controls.push_back(
         button("Command3", QStringLiteral("Copy image to clipboard"), 5760, 480, 1092, 612));
-    spec.controls.push_back(button("Command5", QStringLiteral("Clear plot"), 6960, 480, 1092, 612));
+    layout.controls.push_back(
+        button("Command5", QStringLiteral("Clear plot"), 6960, 480, 1092, 612));
 }
 
-WindowSpec sig3mainSpec() {
-    WindowSpec spec{"sig3main", QStringLiteral("sig3"), 8505, 7155};
-    spec.background = QColor(0xE0, 0xE0, 0xE0);
-    addRows(spec, kTensorENV, 480, 1080, 852);
-    addPrincipalTable(spec);
-    spec.controls.push_back(button("Command7", QStringLiteral("Go!"), 2040, 120, 492, 372));
-    spec.controls.push_back(button("Command1", QStringLiteral("Go!"), 2040, 1080, 492, 372));
-    spec.controls.push_back(
+WindowLayout sig3mainSpec() {
+    WindowLayout layout{"sig3main", QStringLiteral("sig3"), 8505, 7155};
+    layout.background = QColor(0xE0, 0xE0, 0xE0);
+    addRows(layout, kTensorENV, 480, 1080, 852);
+    addPrincipalTable(layout);
+    layout.controls.push_back(button("Command7", QStringLiteral("Go!"), 2040, 120, 492, 372));
+    layout.controls.push_back(button("Command1", QStringLiteral("Go!"), 2040, 1080, 492, 372));
+    layout.controls.push_back(
         button("Command6", QStringLiteral("Clear stress values"), 2040, 1680, 852, 612));
-    addAxisTable(spec);
-    spec.controls.push_back(button("Command4", QStringLiteral("Go!"), 720, 3360, 492, 492));
-    spec.controls.push_back(button("Command8", QStringLiteral("Go!"), 1800, 3360, 492, 492));
-    addRows(spec, kTensorXYZ, 480, 1080, 852);
-    spec.controls.push_back(
+    addAxisTable(layout);
+    layout.controls.push_back(button("Command4", QStringLiteral("Go!"), 720, 3360, 492, 492));
+    layout.controls.push_back(button("Command8", QStringLiteral("Go!"), 1800, 3360, 492, 492));
+    addRows(layout, kTensorXYZ, 480, 1080, 852);
+    layout.controls.push_back(
         label({}, QStringLiteral("Principal stresses in E-N plane"), 2040, 3960, 1400, 612));
-    addRows(spec, kPlaneEN, 2040, 2640, 732);
-    addPlotControls(spec);
-    spec.controls.push_back(textField("Text16", {}, 6720, 1320, 1692, 3372).lines());
-    spec.controls.push_back(button("Command2", QStringLiteral("Close"), 7320, 5520, 1092, 492));
-    spec.lines = {
+    addRows(layout, kPlaneEN, 2040, 2640, 732);
+    addPlotControls(layout);
+    layout.controls.push_back(textField("Text16", {}, 6720, 1320, 1692, 3372).lines());
+    layout.controls.push_back(button("Command2", QStringLiteral("Close"), 7320, 5520, 1092, 492));
+    layout.lines = {
         {2040, 720, 2520, 720},   {2040, 720, 2280, 600},   // left, towards the tensor
         {2040, 840, 2520, 840},   {2280, 960, 2520, 840},   // right, towards the principal table
         {1440, 3360, 1440, 3840}, {1320, 3600, 1440, 3840}, // down, towards x-y-z
         {1560, 3840, 1560, 3360}, {1680, 3600, 1560, 3360}, // up, towards E-N-V
     };
-    return spec;
+    return layout;
 }
 
 // Braced lists run left to right, so the first unreadable field is the one reported.

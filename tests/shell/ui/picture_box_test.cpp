@@ -9,12 +9,12 @@
 namespace tobu::ui {
 namespace {
 
-PictureSpec contourLike() {
-    PictureSpec spec;
-    spec.name = "Picture1";
-    spec.scale = UserScale{0.0f, 0.0f, 15.0}; // one unit a pixel, to read pixels back simply
-    spec.background = QColor(0xE0, 0xE0, 0xE0);
-    return spec;
+PictureLayout contourLike() {
+    PictureLayout layout;
+    layout.name = "Picture1";
+    layout.scale = UserScale{0.0f, 0.0f, 15.0}; // one unit a pixel, to read pixels back simply
+    layout.background = QColor(0xE0, 0xE0, 0xE0);
+    return layout;
 }
 
 TEST(PictureBox, KeepsAPersistentImageOfTheWholeSurface) {
@@ -39,9 +39,9 @@ TEST(PictureBox, FillsInUserUnitsAndClearsToTheBackground) {
 
 TEST(PictureBox, TellsEachOperationToItsObserver) {
     QWidget parent;
-    PictureSpec spec = contourLike();
-    spec.scale = UserScale{-300.0f, -300.0f, 4.925588};
-    PictureBox picture(&parent, 3132, 3132, spec);
+    PictureLayout layout = contourLike();
+    layout.scale = UserScale{-300.0f, -300.0f, 4.925588};
+    PictureBox picture(&parent, 3132, 3132, layout);
     std::vector<std::string> told;
     picture.setObserver([&told](const std::string& line) { told.push_back(line); });
     picture.circle({-200, 0}, 16);

@@ -22,7 +22,7 @@ enum class ControlKind {
     PictureBox
 };
 
-struct ControlSpec {
+struct ControlEntry {
     ControlKind kind = ControlKind::Label;
     std::string name; // the objectName; may be empty for a label nobody refers to
     QString text;     // caption, or a field's default text
@@ -40,83 +40,83 @@ struct ControlSpec {
     double fontPoints = 0.0;  // 0: the default font
     QStringList fontFamilies; // first choice first; empty: the default family
 
-    ControlSpec& in(std::string frame) {
+    ControlEntry& in(std::string frame) {
         container = std::move(frame);
         return *this;
     }
-    ControlSpec& called(std::string name) {
+    ControlEntry& called(std::string name) {
         errorName = std::move(name);
         return *this;
     }
-    ControlSpec& disabled() {
+    ControlEntry& disabled() {
         enabled = false;
         return *this;
     }
-    ControlSpec& lines() {
+    ControlEntry& lines() {
         multiLine = true;
         return *this;
     }
-    ControlSpec& on() {
+    ControlEntry& on() {
         selected = true;
         return *this;
     }
-    ControlSpec& noBorder() {
+    ControlEntry& noBorder() {
         borderless = true;
         return *this;
     }
-    ControlSpec& font(QStringList families, double points) {
+    ControlEntry& font(QStringList families, double points) {
         fontFamilies = std::move(families);
         fontPoints = points;
         return *this;
     }
 };
 
-inline ControlSpec makeControl(ControlKind kind, std::string name, QString text, int left, int top,
-                               int width, int height) {
-    ControlSpec spec;
-    spec.kind = kind;
-    spec.name = std::move(name);
-    spec.text = std::move(text);
-    spec.left = left;
-    spec.top = top;
-    spec.width = width;
-    spec.height = height;
-    return spec;
+inline ControlEntry makeControl(ControlKind kind, std::string name, QString text, int left, int top,
+                                int width, int height) {
+    ControlEntry layout;
+    layout.kind = kind;
+    layout.name = std::move(name);
+    layout.text = std::move(text);
+    layout.left = left;
+    layout.top = top;
+    layout.width = width;
+    layout.height = height;
+    return layout;
 }
 
-inline ControlSpec label(std::string name, QString caption, int left, int top, int width,
-                         int height, std::string describes = {}) {
-    ControlSpec spec = makeControl(ControlKind::Label, std::move(name), std::move(caption), left,
-                                   top, width, height);
-    spec.describes = std::move(describes);
-    return spec;
+inline ControlEntry label(std::string name, QString caption, int left, int top, int width,
+                          int height, std::string describes = {}) {
+    ControlEntry layout = makeControl(ControlKind::Label, std::move(name), std::move(caption), left,
+                                      top, width, height);
+    layout.describes = std::move(describes);
+    return layout;
 }
-inline ControlSpec textField(std::string name, QString text, int left, int top, int width,
-                             int height) {
+inline ControlEntry textField(std::string name, QString text, int left, int top, int width,
+                              int height) {
     return makeControl(ControlKind::TextField, std::move(name), std::move(text), left, top, width,
                        height);
 }
-inline ControlSpec button(std::string name, QString caption, int left, int top, int width,
-                          int height) {
+inline ControlEntry button(std::string name, QString caption, int left, int top, int width,
+                           int height) {
     return makeControl(ControlKind::CommandButton, std::move(name), std::move(caption), left, top,
                        width, height);
 }
-inline ControlSpec option(std::string name, QString caption, int left, int top, int width,
-                          int height) {
+inline ControlEntry option(std::string name, QString caption, int left, int top, int width,
+                           int height) {
     return makeControl(ControlKind::OptionButton, std::move(name), std::move(caption), left, top,
                        width, height);
 }
-inline ControlSpec checkBox(std::string name, QString caption, int left, int top, int width,
-                            int height) {
+inline ControlEntry checkBox(std::string name, QString caption, int left, int top, int width,
+                             int height) {
     return makeControl(ControlKind::CheckBox, std::move(name), std::move(caption), left, top, width,
                        height);
 }
-inline ControlSpec frame(std::string name, QString caption, int left, int top, int width,
-                         int height) {
+inline ControlEntry frame(std::string name, QString caption, int left, int top, int width,
+                          int height) {
     return makeControl(ControlKind::Frame, std::move(name), std::move(caption), left, top, width,
                        height);
 }
-inline ControlSpec pictureBox(std::string name, int left, int top, int width, int height) {
+inline ControlEntry pictureBox(std::string name, int left, int top, int width, int height) {
     return makeControl(ControlKind::PictureBox, std::move(name), {}, left, top, width, height);
 }
 
@@ -136,14 +136,14 @@ struct UserScale {
     double twipsPerUnit = 15.0;
 };
 
-struct PictureSpec {
+struct PictureLayout {
     std::string name;
     UserScale scale;
     QColor background = Qt::white;
 };
 
-struct WindowSpec {
-    WindowSpec(std::string windowName, QString windowCaption, int width, int height)
+struct WindowLayout {
+    WindowLayout(std::string windowName, QString windowCaption, int width, int height)
         : name(std::move(windowName)), caption(std::move(windowCaption)), clientWidth(width),
           clientHeight(height) {}
 
@@ -151,9 +151,9 @@ struct WindowSpec {
     QString caption;
     int clientWidth = 0; // twips
     int clientHeight = 0;
-    std::vector<ControlSpec> controls;
+    std::vector<ControlEntry> controls;
     std::vector<LineSpec> lines;
-    std::vector<PictureSpec> pictures; // scale and background of each picture box control
+    std::vector<PictureLayout> pictures; // scale and background of each picture box control
     std::optional<QColor> background;
 };
 
