@@ -1,7 +1,7 @@
-// Any bytes as the contour plotter's data file, drawn as "Load file" draws it with columns,
-// mesh, palette and direction lines the fuzzer picks: the table holds the file's items under
-// the plotter's capacities or the load fails with a run-time error, and everything drawn
-// lies at finite coordinates.
+// Any bytes as the contour plotter's data file, loaded and drawn as "Load file" does it, with
+// columns, mesh, palette and direction lines the fuzzer picks: the table holds the file's
+// items under the plotter's capacities or the load fails with a run-time error, and
+// everything drawn lies at finite coordinates.
 
 #include "contour/contour_map.h"
 #include "contour/contour_settings.h"
@@ -9,6 +9,7 @@
 #include "contour/map_scale.h"
 #include "contour/z_classes.h"
 #include "finite_surface.h"
+#include "fuzz_file.h"
 #include "fuzz_support.h"
 #include "shell/numeric_table.h"
 
@@ -81,14 +82,15 @@ void loadAndDraw(const shell::NumericTable& table, const Picks& p,
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static tobu::fuzz::InputFile input;
     if (size < 6)
         return 0;
     const Picks picks = picksFrom(data);
-    const std::string_view bytes(reinterpret_cast<const char*>(data) + 6, size - 6);
+    const std::string& path = input.holding(data + 6, size - 6);
 
-    const auto table = attempt([&] { return contour::parseContourTable(bytes, "fuzz.txt"); });
+    const auto table = attempt([&] { return contour::loadContourTable(path); });
     requireOutcome(table, {ErrorKind::Overflow, ErrorKind::SubscriptOutOfRange},
-                   "parseContourTable");
+                   "loadContourTable");
     if (!table.ok())
         return 0;
     require(table.value->columns() <= 50 && table.value->lineCount() <= 1'000'000,

@@ -1,8 +1,11 @@
 // Any bytes through the numeric-table loader, under each tool's rules and under small rules
 // the fuzzer picks (so that every capacity check is reached with short inputs): the table
 // holds exactly the items the item reader gives and the lines the line counter counts, or
-// the load fails with the first failure in the documented order.
+// the load fails with the first failure in the documented order. The file is loaded from
+// memory and from a file read in blocks of a size the fuzzer picks (so that block ends fall
+// anywhere, inside a CR LF pair too): both give the same table or the same error.
 
+#include "fuzz_file.h"
 #include "fuzz_support.h"
 #include "shell/number_text.h"
 #include "shell/numeric_file.h"
@@ -123,9 +126,31 @@ void checkTable(const shell::NumericTable& table, const std::vector<float>& item
             "a row outside the table reads not 0");
 }
 
-void checkUnderRules(std::string_view bytes, const ReadItems& read, std::size_t lines,
-                     const shell::TableRules& rules) {
-    const auto table = attempt([&] { return shell::parseNumericTable(bytes, "fuzz.txt", rules); });
+using TableOutcome = tobu::fuzz::Outcome<shell::NumericTable>;
+
+void requireSame(const TableOutcome& a, const TableOutcome& b, const std::string& what) {
+    require(a.ok() == b.ok() && a.error == b.error && a.detail == b.detail,
+            what + " fails otherwise: " + a.detail + " / " + b.detail);
+    if (!a.ok())
+        return;
+    const auto& x = *a.value;
+    const auto& y = *b.value;
+    require(x.lineCount() == y.lineCount() && x.columns() == y.columns() &&
+                x.itemCount() == y.itemCount(),
+            what + " counts otherwise");
+    for (std::size_t k = 1; k <= x.itemCount(); ++k)
+        require(sameBits(x.item(k), y.item(k)), what + " reads another item");
+}
+
+// blockBytes 0: the file is only parsed from memory. (The loader's own blocks are 256 KiB,
+// more than any input here: a block size the fuzzer picks past the input's size reads it in
+// one block as they would.)
+void checkUnderRules(std::string_view bytes, const std::string& path, std::size_t blockBytes,
+                     const ReadItems& read, std::size_t lines, const shell::TableRules& rules) {
+    const auto table = attempt([&] { return shell::parseNumericTable(bytes, path, rules); });
+    if (blockBytes != 0)
+        requireSame(attempt([&] { return shell::loadNumericTable(path, rules, blockBytes); }),
+                    table, "the file read in small blocks");
     const auto expected = expectedFailure(read, lines, rules);
     if (expected) {
         require(!table.ok(), "the load succeeds where the rules call for a failure");
@@ -139,23 +164,27 @@ void checkUnderRules(std::string_view bytes, const ReadItems& read, std::size_t 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 3)
+    static tobu::fuzz::InputFile input;
+    if (size < 4)
         return 0;
     // The first three bytes pick small capacities: 1 to 64 items, up to 15 rows and columns
-    // (0: no limit of its own), 16-bit counters or not.
+    // (0: no limit of its own), 16-bit counters or not; the fourth a block size, 1 to 256,
+    // for reading under the small rules and the contour plotter's.
     const shell::TableRules small{
         1 + data[0] % 64u,
         (data[0] & 0x80u) != 0,
         data[1] % 16u,
         data[2] % 16u,
     };
-    const std::string_view bytes(reinterpret_cast<const char*>(data) + 3, size - 3);
+    const std::size_t blockBytes = 1 + std::size_t{data[3]};
+    const std::string_view bytes(reinterpret_cast<const char*>(data) + 4, size - 4);
+    const std::string& path = input.holding(data + 4, size - 4);
 
     const ReadItems read = readItems(bytes);
     const std::size_t lines = shell::countLines(bytes);
-    checkUnderRules(bytes, read, lines, shell::contourTableRules());
-    checkUnderRules(bytes, read, lines, shell::rmaTableRules());
-    checkUnderRules(bytes, read, lines, shell::uniaxialTableRules());
-    checkUnderRules(bytes, read, lines, small);
+    checkUnderRules(bytes, path, blockBytes, read, lines, small);
+    checkUnderRules(bytes, path, blockBytes, read, lines, shell::contourTableRules());
+    checkUnderRules(bytes, path, 0, read, lines, shell::rmaTableRules());
+    checkUnderRules(bytes, path, 0, read, lines, shell::uniaxialTableRules());
     return 0;
 }

@@ -1,10 +1,13 @@
 // Any bytes as the reduced major axis tool's data file, loaded twice into one table (the
 // whole file, then its first half, as a user loads one file after another), then the fit of
-// two columns the fuzzer picks: every load keeps the table whole or fails before changing
-// it, and the fit gives finite results or a run-time error, never inf or nan.
+// two columns the fuzzer picks: every load gives the table the bytes parse to or fails
+// before changing it, and the fit gives finite results or a run-time error, never inf or
+// nan.
 
+#include "fuzz_file.h"
 #include "fuzz_support.h"
 #include "regression/reduced_major_axis.h"
+#include "regression/rma_file.h"
 #include "regression/rma_table.h"
 #include "shell/numeric_table.h"
 
@@ -42,34 +45,39 @@ bool sameCells(const std::vector<float>& a, const std::vector<float>& b) {
     return true;
 }
 
+// Loads the bytes as "Load file" does, and checks the table against the same bytes parsed:
+// a load that fails fails as the parse does and leaves every cell as it was.
 void load(regression::RmaTable& table, std::string_view bytes) {
-    const auto loaded = attempt(
-        [&] { return shell::parseNumericTable(bytes, "fuzz.txt", shell::rmaTableRules()); });
-    requireOutcome(loaded, {ErrorKind::Overflow, ErrorKind::SubscriptOutOfRange},
-                   "loading the rma file");
-    if (!loaded.ok())
-        return;
-    const std::size_t rows = std::min<std::size_t>(loaded.value->lineCount(), 64);
-    const std::size_t columns = std::min<std::size_t>(loaded.value->columns(), 16);
+    static tobu::fuzz::InputFile input;
+    const std::string& path =
+        input.holding(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    const auto parsed =
+        attempt([&] { return shell::parseNumericTable(bytes, path, shell::rmaTableRules()); });
+    const std::size_t rows =
+        parsed.ok() ? std::min<std::size_t>(parsed.value->lineCount(), 64) : 64;
+    const std::size_t columns =
+        parsed.ok() ? std::min<std::size_t>(parsed.value->columns(), 16) : 16;
     const auto before = cellsOf(table, rows, columns);
-    const auto folded = attempt([&] {
-        regression::foldIntoRmaTable(table, *loaded.value);
-        return true;
-    });
-    requireOutcome(folded, {ErrorKind::SubscriptOutOfRange}, "folding into the rma table");
-    if (!folded.ok()) {
+
+    const auto loaded = attempt([&] { return regression::loadRmaTable(table, path); });
+    requireOutcome(loaded, {ErrorKind::Overflow, ErrorKind::SubscriptOutOfRange}, "loadRmaTable");
+    if (!loaded.ok()) {
+        require(!parsed.ok() && parsed.error == loaded.error,
+                "the load fails otherwise than the parse: " + loaded.detail);
         require(sameCells(before, cellsOf(table, rows, columns)),
-                "a failed fold changed the table");
+                "a failed load changed the table");
         return;
     }
-    require(table.lines() == loaded.value->lineCount() &&
-                table.itemsPerLine() == loaded.value->columns(),
-            "the table's counts are not the load's");
+    require(parsed.ok(), "the load succeeds where the parse fails: " + parsed.detail);
+    require(table.lines() == parsed.value->lineCount() &&
+                table.itemsPerLine() == parsed.value->columns() &&
+                loaded.value->lines == table.lines() &&
+                loaded.value->itemsPerLine == table.itemsPerLine(),
+            "the table's counts are not the file's");
     for (std::size_t r = 1; r <= rows; ++r)
         for (std::size_t c = 1; c <= columns; ++c)
-            require(table.cell(r, c) == loaded.value->cell(r, c) ||
-                        (std::isnan(table.cell(r, c)) && std::isnan(loaded.value->cell(r, c))),
-                    "a folded cell is not the loaded one");
+            require(table.cell(r, c) == parsed.value->cell(r, c),
+                    "a loaded cell is not the file's");
 }
 
 } // namespace
