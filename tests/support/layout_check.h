@@ -38,6 +38,14 @@ inline void expectLayout(const ui::ToolWindow& w, int width, int height,
     }
 }
 
+// The label showing caption, or nullptr.
+inline QLabel* labelCaptioned(const ui::ToolWindow& w, const char* caption) {
+    for (QLabel* label : w.findChildren<QLabel*>())
+        if (label->text() == QString::fromUtf8(caption))
+            return label;
+    return nullptr;
+}
+
 // Labels that have no control name of their own, found by their caption.
 inline void expectLabelsAt(const ui::ToolWindow& w, std::initializer_list<Placed> labels) {
     const auto placed = w.findChildren<QLabel*>();

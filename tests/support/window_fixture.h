@@ -11,6 +11,9 @@
 #include <QEvent>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 namespace tobu::test {
 
 class WindowTest : public ::testing::Test {
@@ -24,6 +27,14 @@ protected:
     ui::ToolWindow& open(const std::string& name) {
         registry.open(name);
         return *registry.loaded(name);
+    }
+
+    // Every text field's text, to show that a failed click changed none of them.
+    static std::map<std::string, std::string> fieldTexts(const ui::ToolWindow& w) {
+        std::map<std::string, std::string> texts;
+        for (const auto& field : w.textFieldNames())
+            texts[field] = w.text(field);
+        return texts;
     }
 
     // Lets windows unloaded from inside their own handlers go.

@@ -1,3 +1,4 @@
+#include "support/layout_check.h"
 #include "support/window_fixture.h"
 
 #include <QLabel>
@@ -9,20 +10,6 @@ namespace tobu::test {
 namespace {
 
 constexpr const char* kFields[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
-
-std::map<std::string, std::string> fieldTexts(const ui::ToolWindow& w) {
-    std::map<std::string, std::string> texts;
-    for (const char* field : kFields)
-        texts[field] = w.text(field);
-    return texts;
-}
-
-QLabel* labelCaptioned(const ui::ToolWindow& w, const char* caption) {
-    for (QLabel* label : w.findChildren<QLabel*>())
-        if (label->text() == QString::fromUtf8(caption))
-            return label;
-    return nullptr;
-}
 
 class PermeabilityWindow : public WindowTest {};
 
