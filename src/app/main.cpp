@@ -6,6 +6,7 @@
 #include "shell/ui/window_registry.h"
 
 #include <QApplication>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -21,6 +22,10 @@ void dropPlatformNotices(QtMsgType type, const QMessageLogContext&, const QStrin
 } // namespace
 
 int main(int argc, char** argv) {
+    // A write past the user's file-size limit (ulimit -f) would otherwise end the program
+    // with SIGXFSZ, every window and a temporary file with it; ignored, the write fails
+    // with EFBIG and the plot file's writer reports it like any other failed write.
+    std::signal(SIGXFSZ, SIG_IGN);
     const bool pressing = argc >= 2 && std::strcmp(argv[1], "press") == 0;
     if (pressing) {
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,9 +1,10 @@
 // A plot file that cannot be written, through the real program: a read-only folder or
-// target, a full device, a file system that fills up while the file is written. Each run
-// gives the error line and exit status 1 after showing the results, and the older plot file
-// comes through byte for byte, with no temporary file left beside it. Root writes wherever
-// it likes, so the permission cases run the program as the unprivileged user nobody; the
-// full file system is a small tmpfs mounted in a mount namespace of the run's own.
+// target, a full device, a file-size limit, a file system that fills up while the file is
+// written. Each run gives the error line and exit status 1 after showing the results, and
+// the older plot file comes through byte for byte, with no temporary file left beside it.
+// Root writes wherever it likes, so the permission cases run the program as the
+// unprivileged user nobody; the full file system is a small tmpfs mounted in a mount
+// namespace of the run's own.
 #include "support/fixture_path.h"
 
 #include <QProcess>
@@ -182,6 +183,22 @@ TEST(OutputFailure, FullDeviceIsAnErrorAndStaysADevice) {
     ASSERT_EQ(::stat("/dev/full", &after), 0);
     EXPECT_TRUE(S_ISCHR(after.st_mode));
     EXPECT_EQ(after.st_rdev, before.st_rdev);
+}
+
+// A plot file larger than the user's file-size limit: the write fails instead of the
+// program being killed, and the older file stays with no temporary file beside it.
+TEST(OutputFailure, FileSizeLimitIsAnErrorAndKeepsTheOlderPlotFile) {
+    const Workplace place;
+    const std::string plot = (place.out / "old.plt").string();
+    place.scratch.write("out/old.plt", kOlderPlot);
+    // One block of 512 bytes: the header lines fit, the rows do not.
+    const ProgramRun run =
+        runProgram("/bin/sh", {"-c", "ulimit -f 1 && exec \"$@\"", "sh", TOBU_EXECUTABLE, "press",
+                               "triaxial", "Text1=" + place.data, "Text2=" + plot, "Command3"});
+    EXPECT_EQ(run.exitStatus, 1) << run.errorText;
+    EXPECT_EQ(run.lines, failedAfterResults("cannot write the file " + plot + ": File too large"));
+    EXPECT_EQ(ScratchFolder::read(plot), kOlderPlot);
+    EXPECT_EQ(namesIn(place.out), std::vector<std::string>{"old.plt"});
 }
 
 // A file system that fills up while the plot file is written: a tmpfs of a few pages in a
