@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -37,6 +38,28 @@ public:
 
 private:
     int fd_;
+    std::string path_;
+};
+
+// A folder of this process's own for the plot file, removed when the run ends.
+class PlotFolder {
+public:
+    PlotFolder() {
+        char folder[] = "/tmp/tobu-fuzz-XXXXXX";
+        require(::mkdtemp(folder) != nullptr, "mkdtemp failed");
+        folder_ = folder;
+        path_ = folder_ + "/plot.plt";
+    }
+    ~PlotFolder() {
+        ::unlink(path_.c_str());
+        ::rmdir(folder_.c_str());
+    }
+    PlotFolder(const PlotFolder&) = delete;
+    PlotFolder& operator=(const PlotFolder&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string folder_;
     std::string path_;
 };
 

@@ -95,30 +95,8 @@ bool finite(const labtest::TriaxialRecord& r) {
            std::isfinite(r.radialStrain);
 }
 
-// A folder of this process's own for the plot file, removed when the run ends.
-class PlotFolder {
-public:
-    PlotFolder() {
-        char folder[] = "/tmp/tobu-fuzz-XXXXXX";
-        require(::mkdtemp(folder) != nullptr, "mkdtemp failed");
-        folder_ = folder;
-        path_ = folder_ + "/plot.plt";
-    }
-    ~PlotFolder() {
-        ::unlink(path_.c_str());
-        ::rmdir(folder_.c_str());
-    }
-    PlotFolder(const PlotFolder&) = delete;
-    PlotFolder& operator=(const PlotFolder&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string folder_;
-    std::string path_;
-};
-
 const std::string& plotPath() {
-    static const PlotFolder folder;
+    static const tobu::fuzz::PlotFolder folder;
     return folder.path();
 }
 

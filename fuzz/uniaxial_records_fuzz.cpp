@@ -36,31 +36,9 @@ bool finite(const labtest::UniaxialRecord& r) {
            std::isfinite(r.circumferentialStrain) && std::isfinite(r.load);
 }
 
-// A folder of this process's own for the plot file, removed when the run ends.
-class PlotFolder {
-public:
-    PlotFolder() {
-        char folder[] = "/tmp/tobu-fuzz-XXXXXX";
-        require(::mkdtemp(folder) != nullptr, "mkdtemp failed");
-        folder_ = folder;
-        path_ = folder_ + "/plot.plt";
-    }
-    ~PlotFolder() {
-        ::unlink(path_.c_str());
-        ::rmdir(folder_.c_str());
-    }
-    PlotFolder(const PlotFolder&) = delete;
-    PlotFolder& operator=(const PlotFolder&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string folder_;
-    std::string path_;
-};
-
 void checkPlotFile(const labtest::UniaxialRecords& records, const labtest::UniaxialResults& r,
                    float diameter, float length) {
-    static const PlotFolder folder;
+    static const tobu::fuzz::PlotFolder folder;
     const auto lastRow = static_cast<std::int32_t>(records.size() - 1);
     const auto written = attempt([&] {
         labtest::writeUniaxialPlotFile(folder.path(), diameter, length, r.area, records,
