@@ -4,6 +4,7 @@
 #include "shell/number_text.h"
 #include "shell/run_time_error.h"
 
+#include <cmath>
 #include <string>
 
 namespace tobu::labtest {
@@ -29,6 +30,11 @@ double circleArea(float diameter) {
 } // namespace
 
 std::size_t selectChannel(float number, const char* what) {
+    // Checked here rather than left to the rounding, so that the message names the setting.
+    if (!(std::fabs(wide(number)) < 0x1p63))
+        throw shell::RunTimeError(shell::ErrorKind::Overflow,
+                                  std::string(what) + " " + shell::numberToText(number) +
+                                      " does not fit a whole number");
     const std::int64_t cell = shell::roundHalfEven(wide(number));
     if (cell < 0 || cell > lastChannel)
         throw shell::RunTimeError(shell::ErrorKind::SubscriptOutOfRange,

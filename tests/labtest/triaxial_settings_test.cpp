@@ -57,7 +57,10 @@ TEST(TriaxialSettings, AChannelNumberSelectsItsCellRoundedHalfToEven) {
             EXPECT_NE(error->detail().find("the load column"), std::string::npos);
         }
     }
-    EXPECT_EQ(errorKindOf([] { selectChannel(1e30f, "the Pc column"); }), ErrorKind::Overflow);
+    const auto tooLarge = test::errorOf([] { selectChannel(1e30f, "the Pc column"); });
+    ASSERT_TRUE(tooLarge);
+    EXPECT_EQ(tooLarge->kind(), ErrorKind::Overflow);
+    EXPECT_NE(tooLarge->detail().find("the Pc column"), std::string::npos) << tooLarge->detail();
 }
 
 TEST(TriaxialSettings, EveryChannelIsChecked) {
