@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
     // with SIGXFSZ, every window and a temporary file with it; ignored, the write fails
     // with EFBIG and the plot file's writer reports it like any other failed write.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Likewise a plot file sent to a pipe whose reader has gone: the write fails with EPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
     const bool pressing = argc >= 2 && std::strcmp(argv[1], "press") == 0;
     if (pressing) {
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 #include <vector>
 
@@ -53,9 +54,11 @@ ProgramRun runProgram(const QString& program, const std::vector<std::string>& ar
     return run;
 }
 
-// Thirty samples that evaluate to the results below: the load rises by a tenth to its peak
-// at sample 21, then falls; the stroke and the radial displacement grow steadily.
-std::string records() {
+// Samples whose load rises by a tenth to its peak two thirds of the way, then falls; the
+// stroke and the radial displacement grow steadily. Thirty of them evaluate to the results
+// below, with the peak at sample 21.
+std::string records(int samples = 30) {
+    const int peak = samples * 2 / 3;
     const auto decimal = [](int value, int places) {
         std::string digits = std::to_string(value);
         digits.insert(0,
@@ -66,8 +69,8 @@ std::string records() {
                digits.substr(digits.size() - static_cast<std::size_t>(places));
     };
     std::string text;
-    for (int k = 0; k < 30; ++k) {
-        const int load = k <= 20 ? k : 40 - k;
+    for (int k = 0; k < samples; ++k) {
+        const int load = k <= peak ? k : 2 * peak - k;
         text +=
             "-" + decimal(load, 1) + " -" + decimal(5 * k, 2) + " " + decimal(25 * k, 3) + " 0\r\n";
     }
@@ -199,6 +202,31 @@ TEST(OutputFailure, FileSizeLimitIsAnErrorAndKeepsTheOlderPlotFile) {
     EXPECT_EQ(run.lines, failedAfterResults("cannot write the file " + plot + ": File too large"));
     EXPECT_EQ(ScratchFolder::read(plot), kOlderPlot);
     EXPECT_EQ(namesIn(place.out), std::vector<std::string>{"old.plt"});
+}
+
+// A plot file sent to a pipe whose reader goes away part way: the write fails with a broken
+// pipe, reported like any failed write, instead of the signal ending the program. The shell
+// holds the pipe open (the program gets no copy of it), takes one byte once the program has
+// filled the pipe, and closes it.
+TEST(OutputFailure, PipeWhoseReaderQuitsIsAnErrorNotTheEndOfTheProgram) {
+    ScratchFolder scratch;
+    // Rows enough to fill the pipe's buffer many times over.
+    const std::string data = scratch.write("long.dat", records(3000));
+    const std::string pipe = (scratch.path() / "plot.plt").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string script = "exec 3<>\"$1\"\n"
+                               "\"$2\" press triaxial Text1=\"$3\" Text2=\"$1\" Command3 3<&- &\n"
+                               "head -c 1 <&3 >/dev/null\n"
+                               "exec 3<&-\n"
+                               "wait $!\n"
+                               "echo \"exit $?\"\n";
+    const ProgramRun run =
+        runProgram("/bin/sh", {"-c", script, "sh", pipe, TOBU_EXECUTABLE, data});
+    ASSERT_EQ(run.exitStatus, 0) << run.errorText;
+    ASSERT_FALSE(run.lines.empty());
+    EXPECT_EQ(run.lines.front(),
+              "!error bad file name: cannot write the file " + pipe + ": Broken pipe");
+    EXPECT_EQ(run.lines.back(), "exit 1");
 }
 
 // A file system that fills up while the plot file is written: a tmpfs of a few pages in a
