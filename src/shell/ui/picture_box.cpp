@@ -86,6 +86,21 @@ template <class Describe> void PictureBox::tell(Describe&& describe) const {
         observer_(describe());
 }
 
+const QImage& PictureBox::image() const {
+    finishPainting();
+    return image_;
+}
+
+QPainter& PictureBox::painter() {
+    if (!painter_)
+        painter_ = std::make_unique<QPainter>(&image_);
+    return *painter_;
+}
+
+void PictureBox::finishPainting() const {
+    painter_.reset();
+}
+
 void PictureBox::changed() {
     if (repaintAsked_)
         return;
@@ -94,6 +109,7 @@ void PictureBox::changed() {
 }
 
 void PictureBox::cls() {
+    finishPainting();
     image_.fill(background_);
     position_ = shell::PointF{scale_.left, scale_.top};
     tell([] { return std::string("cls"); });
@@ -101,23 +117,26 @@ void PictureBox::cls() {
 }
 
 void PictureBox::line(shell::PointF from, shell::PointF to, shell::Rgb colour) {
-    QPainter painter(&image_);
-    painter.setPen(QPen(toColour(colour), 0)); // cosmetic: one device pixel wide
-    painter.drawLine(toPixels(from), toPixels(to));
+    QPainter& p = painter();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(toColour(colour), 0)); // cosmetic: one device pixel wide
+    p.drawLine(toPixels(from), toPixels(to));
     tell([&] { return shell::describeLine(from, to, colour); });
     changed();
 }
 
 void PictureBox::box(shell::PointF corner1, shell::PointF corner2) {
-    QPainter painter(&image_);
-    painter.setPen(QPen(Qt::black, 0));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(toPixels(corner1), toPixels(corner2)).normalized());
+    QPainter& p = painter();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(Qt::black, 0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(toPixels(corner1), toPixels(corner2)).normalized());
     tell([&] { return shell::describeBox(corner1, corner2); });
     changed();
 }
 
 void PictureBox::fill(shell::PointF corner1, shell::PointF corner2, shell::Rgb colour) {
+    finishPainting();
     fillImageRect(image_, QRectF(toPixels(corner1), toPixels(corner2)).normalized(),
                   toColour(colour));
     tell([&] { return shell::describeFill(corner1, corner2, colour); });
@@ -125,24 +144,25 @@ void PictureBox::fill(shell::PointF corner1, shell::PointF corner2, shell::Rgb c
 }
 
 void PictureBox::circle(shell::PointF centre, float radius) {
-    QPainter painter(&image_);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, 0));
-    painter.setBrush(Qt::NoBrush);
+    QPainter& p = painter();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(Qt::black, 0));
+    p.setBrush(Qt::NoBrush);
     const double r = unitsToPixels(static_cast<double>(radius));
-    painter.drawEllipse(toPixels(centre), r, r);
+    p.drawEllipse(toPixels(centre), r, r);
     tell([&] { return shell::describeCircle(centre, radius); });
     changed();
 }
 
 void PictureBox::print(std::string_view text, bool endsLine) {
     const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    QPainter painter(&image_);
-    painter.setFont(font_);
-    painter.setPen(Qt::black);
+    QPainter& p = painter();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setFont(font_);
+    p.setPen(Qt::black);
     const QFontMetricsF metrics(font_, &image_);
     const QPointF topLeft = toPixels(position_);
-    painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), qtext);
+    p.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), qtext);
     tell([&] { return shell::describePrint(position_, text, endsLine); });
     const double pixelsToUnits = kTwipsPerPixel / scale_.twipsPerUnit;
     if (endsLine)
@@ -166,6 +186,7 @@ void PictureBox::hideEvent(QHideEvent* event) {
 
 void PictureBox::paintEvent(QPaintEvent* event) {
     repaintAsked_ = false;
+    finishPainting();
     QPainter painter(this);
     painter.drawImage(event->rect(), image_,
                       QRectF(QPointF(event->rect().topLeft()) * image_.devicePixelRatio(),

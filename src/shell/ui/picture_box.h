@@ -7,8 +7,10 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace tobu::ui {
@@ -35,8 +37,8 @@ public:
     shell::PointF textPosition() const override { return position_; }
     void print(std::string_view text, bool endsLine) override;
 
-    // The whole surface as a bitmap.
-    const QImage& image() const { return image_; }
+    // The whole surface as a bitmap, with every drawing operation so far in it.
+    const QImage& image() const;
 
     // Called with the text of each drawing operation as it happens (`tobu press --draw`).
     void setObserver(std::function<void(const std::string&)> observer) {
@@ -54,10 +56,18 @@ private:
     template <class Describe> void tell(Describe&& describe) const;
     // Asks for one repaint for any number of drawing operations until it has happened.
     void changed();
+    // The painter on the image, begun on first use and kept across drawing operations: a
+    // map's million direction lines would otherwise begin and end a painter each.
+    QPainter& painter();
+    // Ends the painter, so that the image's pixels are complete and may be read or written
+    // directly.
+    void finishPainting() const;
 
     UserScale scale_;
     QColor background_;
     QImage image_;
+    // Declared after the image, so that it ends before the image goes.
+    mutable std::unique_ptr<QPainter> painter_;
     QFont font_;
     shell::PointF position_;
     std::function<void(const std::string&)> observer_;

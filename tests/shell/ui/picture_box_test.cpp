@@ -37,6 +37,31 @@ TEST(PictureBox, FillsInUserUnitsAndClearsToTheBackground) {
     EXPECT_EQ(picture.textPosition(), (shell::PointF{0, 0}));
 }
 
+// Lines are drawn by a painter kept between operations, fills straight into the pixels:
+// whatever the mix, each operation covers the ones before it, the image read at any point
+// holds every one so far, and a line after a clear is drawn on the cleared surface.
+TEST(PictureBox, OperationsOfEveryKindLandInTheOrderDrawn) {
+    QWidget parent;
+    PictureBox picture(&parent, 1500, 750, contourLike());
+    const QColor red(255, 0, 0), blue(0, 0, 255), gray(0xE0, 0xE0, 0xE0);
+    picture.line({0, 15}, {99, 15}, shell::Rgb{0, 0, 255});
+    EXPECT_EQ(picture.image().pixelColor(30, 15), blue);
+    picture.fill({20, 10}, {40, 20}, shell::Rgb{255, 0, 0});
+    picture.line({30, 0}, {30, 49}, shell::Rgb{0, 0, 255});
+    picture.box({60, 5}, {80, 25});
+    const QImage drawn = picture.image();
+    EXPECT_EQ(drawn.pixelColor(25, 15), red);  // the fill over the first line
+    EXPECT_EQ(drawn.pixelColor(30, 15), blue); // the second line over the fill
+    EXPECT_EQ(drawn.pixelColor(10, 15), blue);
+    EXPECT_EQ(drawn.pixelColor(60, 15), QColor(Qt::black));
+    picture.cls();
+    picture.line({0, 40}, {99, 40}, shell::Rgb{255, 0, 0});
+    EXPECT_EQ(picture.image().pixelColor(10, 15), gray);
+    EXPECT_EQ(picture.image().pixelColor(10, 40), red);
+    // The copy taken earlier is the surface as it was then.
+    EXPECT_EQ(drawn.pixelColor(10, 40), gray);
+}
+
 TEST(PictureBox, TellsEachOperationToItsObserver) {
     QWidget parent;
     PictureLayout layout = contourLike();
