@@ -20,12 +20,23 @@
 
 namespace tobu::test {
 
+// The steps of a run before its click, as `tobu press` takes them.
+using Steps = std::vector<std::string>;
+
+// text written times over: files past a tool's capacity.
+inline std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i)
+        all += text;
+    return all;
+}
+
 struct SweepCase {
     std::string name;
     std::string button;
     // Field texts, option settings and picks before the click. "{folder}" stands for the
     // run's scratch folder, which holds `files` and is the program's current folder.
-    std::vector<std::string> steps;
+    Steps steps;
     shell::ErrorKind kind;
     std::string detail; // a part of the error's detail that names what failed
     std::map<std::string, std::string> files = {};

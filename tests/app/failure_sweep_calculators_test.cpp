@@ -7,7 +7,6 @@ namespace tobu::test {
 namespace {
 
 using shell::ErrorKind;
-using Steps = std::vector<std::string>;
 
 // Viscosity keeps its default 0.890e-3.
 Steps specimen(const char* flow, const char* dp, const char* dx, const char* diameter) {

@@ -7,7 +7,6 @@ namespace tobu::test {
 namespace {
 
 using shell::ErrorKind;
-using Steps = std::vector<std::string>;
 
 std::string grid() {
     std::string text;

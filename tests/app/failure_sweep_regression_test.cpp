@@ -6,14 +6,6 @@ namespace tobu::test {
 namespace {
 
 using shell::ErrorKind;
-using Steps = std::vector<std::string>;
-
-std::string repeated(const std::string& text, int times) {
-    std::string all;
-    for (int i = 0; i < times; ++i)
-        all += text;
-    return all;
-}
 
 // least1 reads the file named in FileName.
 SweepCase leastFile(std::string name, std::string bytes, ErrorKind kind, std::string detail) {

@@ -8,7 +8,6 @@ namespace tobu::test {
 namespace {
 
 using shell::ErrorKind;
-using Steps = std::vector<std::string>;
 
 const Steps kTensor{"Text1=10", "Text2=20", "Text3=30", "Text4=5", "Text5=3", "Text6=-2"};
 const Steps kHugeTensorENV{"Text1=1e308", "Text2=-1e308", "Text3=1e308",

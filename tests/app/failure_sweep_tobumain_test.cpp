@@ -9,7 +9,6 @@ namespace tobu::test {
 namespace {
 
 using shell::ErrorKind;
-using Steps = std::vector<std::string>;
 
 const std::string kOlderPlot = "Instron plt file\r\nan older run\r\n";
 // What the granite records give before the plot file is written.
@@ -18,13 +17,6 @@ const std::vector<std::string> kResults{"Text5\t141.47", "Text6\t70.74", "Text7\
 
 std::string granite() {
     return ScratchFolder::read(fixturePath("labtest/fixtures/granite_kn.raw"));
-}
-
-std::string repeated(const std::string& text, int times) {
-    std::string all;
-    for (int i = 0; i < times; ++i)
-        all += text;
-    return all;
 }
 
 // "Go!" on data.raw (holding `records`) that would write old.plt, with fields changed.

@@ -7,7 +7,6 @@ namespace tobu::test {
 namespace {
 
 using shell::ErrorKind;
-using Steps = std::vector<std::string>;
 
 // Thirty samples (load, stroke, radial displacement, pressure): loading to a peak at sample
 // 21, then softening.
@@ -25,13 +24,6 @@ const std::string kOlderPlot = "Triaxial plt file created by tobu.\r\nan older r
 // What the records give before the plot file is written.
 const std::vector<std::string> kResults{"Text5\t84.88", "Text6\t7.70", "Text7\t-0.05",
                                         "Text8\t1.10220", "Text9\t0.05707"};
-
-std::string repeated(const std::string& text, int times) {
-    std::string all;
-    for (int i = 0; i < times; ++i)
-        all += text;
-    return all;
-}
 
 // A run on data.dat (holding `records`) that would write old.plt, with settings changed.
 SweepCase run(std::string name, std::string records, Steps settings, ErrorKind kind,
