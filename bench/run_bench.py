@@ -282,108 +282,84 @@ def startup_figures(report, tools, rounds):
                 lambda r: r <= 1.3)
 
 
-def has_window(tools, name):
-    result = subprocess.run([tools["tobu"], "press", name], capture_output=True,
-                            env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
-    return result.returncode == 0
+def against_pandas(report, tools, rounds, tobu_label, tobu_argv, records, what):
+    """Times a lab-test command on records against pandas reading them and writing them back;
+    returns the runs."""
+    pandas_label = f"python3 pandas read and write, {what}"
+    out = os.path.join(os.path.dirname(records), "pandas_" + os.path.basename(records) + ".txt")
+    commands = [
+        (tobu_label, tobu_argv),
+        (pandas_label, [PYTHON, os.path.join(BENCH, "pandas_bench.py"), "roundtrip", records,
+                        out]),
+    ]
+    runs = side_by_side(tools, commands, rounds)
+    report.table(HEADER, whole_rows(summarise(runs), [label for label, _ in commands]))
+    window = tobu_argv[2]
+    ratio_table(report, runs, [(f"{window} / pandas read and write", tobu_label, pandas_label)])
+    return runs
 
 
 def command_figures(report, tools, data, rounds):
     tobu = tools["tobu"]
     rscript = ["Rscript", os.path.join(BENCH, "fread_bench.R")]
-    pandas = [PYTHON, os.path.join(BENCH, "pandas_bench.py")]
     grid = os.path.join(data, "contour_grid.dat")
     wide = os.path.join(data, "contour_10col.dat")
     instron = os.path.join(data, "instron.raw")
     triaxial = os.path.join(data, "triaxial.dat")
     report.add("### Whole commands through `tobu press`")
     report.add()
-    missing = []
-    if has_window(tools, "fav"):
-        commands = [
-            ("fav Load file, 1,000,000 × 3", [tobu, "press", "fav", f"--pick={grid}",
-                                              "Command3"]),
-            ("Rscript fread 1 thread, 1,000,000 × 3", rscript + [grid, "1"]),
-            ("fav Load file, 1,000,000 × 10", [tobu, "press", "fav", f"--pick={wide}",
-                                               "Command3"]),
-            ("Rscript fread 1 thread, 1,000,000 × 10", rscript + [wide, "1"]),
-            ("tobu press fav, idle", [tobu, "press", "fav"]),
-        ]
-        runs = side_by_side(tools, commands, rounds)
-        summary = summarise(runs)
-        report.table(HEADER,
-                     whole_rows(summary, [label for label, _ in commands]))
-        idle = summary["tobu press fav, idle"]["rss_mb"][0]
-        grid_mb = os.path.getsize(grid) / 2**20
-        wide_mb = os.path.getsize(wide) / 2**20
-        load3 = summary["fav Load file, 1,000,000 × 3"]["rss_mb"][0]
-        load10 = summary["fav Load file, 1,000,000 × 10"]["rss_mb"][0]
-        ratio_table(report, runs, [
-            ("fav 1,000,000 × 3 / fread 1 thread", "fav Load file, 1,000,000 × 3",
-             "Rscript fread 1 thread, 1,000,000 × 3"),
-            ("fav 1,000,000 × 10 / fread 1 thread", "fav Load file, 1,000,000 × 10",
-             "Rscript fread 1 thread, 1,000,000 × 10"),
-        ])
-        report.goal("`tobu press fav --pick=FILE Command3`, 1,000,000 × 3 / `Rscript` `fread` "
-                    "1 thread, whole process",
-                    paired_ratio(runs, "fav Load file, 1,000,000 × 3",
-                                 "Rscript fread 1 thread, 1,000,000 × 3"), "≤ 1.0",
-                    lambda r: r <= 1.0)
-        above = [(x["rss_mb"] - y["rss_mb"]) / grid_mb
-                 for x, y in zip(runs["fav Load file, 1,000,000 × 3"],
-                                 runs["tobu press fav, idle"])]
-        report.goal("peak memory of that load above the idle window / file size",
-                    median_range(above), "< 2.5", lambda r: r < 2.5)
-        report.table(["peak memory above `tobu press fav` idle", "MiB", "/ file size"], [
-            ["1,000,000 × 3", f"{load3 - idle:.1f}", f"{(load3 - idle) / grid_mb:.2f}"],
-            ["1,000,000 × 10", f"{load10 - idle:.1f}", f"{(load10 - idle) / wide_mb:.2f}"],
-        ])
-    else:
-        missing.append("fav")
-    if has_window(tools, "tobumain"):
-        out = os.path.join(data, "pandas_instron.txt")
-        commands = [
-            ("tobumain Go!, 99,999 records", [tobu, "press", "tobumain", f"--pick={instron}",
-                                              "Command1", "Command3"]),
-            ("python3 pandas read and write, 99,999 records",
-             pandas + ["roundtrip", instron, out]),
-        ]
-        runs = side_by_side(tools, commands, rounds)
-        summary = summarise(runs)
-        report.table(HEADER,
-                     whole_rows(summary, [label for label, _ in commands]))
-        ratio_table(report, runs, [
-            ("tobumain / pandas read and write", "tobumain Go!, 99,999 records",
-             "python3 pandas read and write, 99,999 records")])
-        report.goal("`tobu press tobumain … Command1 Command3`, 99,999 records / python3 "
-                    "pandas reading and writing it back, whole process",
-                    paired_ratio(runs, "tobumain Go!, 99,999 records",
-                                 "python3 pandas read and write, 99,999 records"), "≤ 0.2",
-                    lambda r: r <= 0.2)
-    else:
-        missing.append("tobumain")
-    if has_window(tools, "triaxial"):
-        plot = os.path.join(data, "triaxial.plt")
-        out = os.path.join(data, "pandas_triaxial.txt")
-        commands = [
-            ("triaxial Go!, 9,999 samples",
-             [tobu, "press", "triaxial", f"--pick={triaxial}", "Command1", f"--pick={plot}",
-              "Command2", "Command3"]),
-            ("python3 pandas read and write, 9,999 samples",
-             pandas + ["roundtrip", triaxial, out]),
-        ]
-        runs = side_by_side(tools, commands, rounds)
-        summary = summarise(runs)
-        report.table(HEADER,
-                     whole_rows(summary, [label for label, _ in commands]))
-        ratio_table(report, runs, [
-            ("triaxial / pandas read and write", "triaxial Go!, 9,999 samples",
-             "python3 pandas read and write, 9,999 samples")])
-    else:
-        missing.append("triaxial")
-    if missing:
-        report.add("Not in this build yet: " + ", ".join(missing) + ".")
-        report.add()
+    commands = [
+        ("fav Load file, 1,000,000 × 3", [tobu, "press", "fav", f"--pick={grid}",
+                                          "Command3"]),
+        ("Rscript fread 1 thread, 1,000,000 × 3", rscript + [grid, "1"]),
+        ("fav Load file, 1,000,000 × 10", [tobu, "press", "fav", f"--pick={wide}",
+                                           "Command3"]),
+        ("Rscript fread 1 thread, 1,000,000 × 10", rscript + [wide, "1"]),
+        ("tobu press fav, idle", [tobu, "press", "fav"]),
+    ]
+    runs = side_by_side(tools, commands, rounds)
+    summary = summarise(runs)
+    report.table(HEADER,
+                 whole_rows(summary, [label for label, _ in commands]))
+    idle = summary["tobu press fav, idle"]["rss_mb"][0]
+    grid_mb = os.path.getsize(grid) / 2**20
+    wide_mb = os.path.getsize(wide) / 2**20
+    load3 = summary["fav Load file, 1,000,000 × 3"]["rss_mb"][0]
+    load10 = summary["fav Load file, 1,000,000 × 10"]["rss_mb"][0]
+    ratio_table(report, runs, [
+        ("fav 1,000,000 × 3 / fread 1 thread", "fav Load file, 1,000,000 × 3",
+         "Rscript fread 1 thread, 1,000,000 × 3"),
+        ("fav 1,000,000 × 10 / fread 1 thread", "fav Load file, 1,000,000 × 10",
+         "Rscript fread 1 thread, 1,000,000 × 10"),
+    ])
+    report.goal("`tobu press fav --pick=FILE Command3`, 1,000,000 × 3 / `Rscript` `fread` "
+                "1 thread, whole process",
+                paired_ratio(runs, "fav Load file, 1,000,000 × 3",
+                             "Rscript fread 1 thread, 1,000,000 × 3"), "≤ 1.0",
+                lambda r: r <= 1.0)
+    above = [(x["rss_mb"] - y["rss_mb"]) / grid_mb
+             for x, y in zip(runs["fav Load file, 1,000,000 × 3"],
+                             runs["tobu press fav, idle"])]
+    report.goal("peak memory of that load above the idle window / file size",
+                median_range(above), "< 2.5", lambda r: r < 2.5)
+    report.table(["peak memory above `tobu press fav` idle", "MiB", "/ file size"], [
+        ["1,000,000 × 3", f"{load3 - idle:.1f}", f"{(load3 - idle) / grid_mb:.2f}"],
+        ["1,000,000 × 10", f"{load10 - idle:.1f}", f"{(load10 - idle) / wide_mb:.2f}"],
+    ])
+
+    runs = against_pandas(report, tools, rounds, "tobumain Go!, 99,999 records",
+                          [tobu, "press", "tobumain", f"--pick={instron}", "Command1",
+                           "Command3"], instron, "99,999 records")
+    report.goal("`tobu press tobumain … Command1 Command3`, 99,999 records / python3 "
+                "pandas reading and writing it back, whole process",
+                paired_ratio(runs, "tobumain Go!, 99,999 records",
+                             "python3 pandas read and write, 99,999 records"), "≤ 0.2",
+                lambda r: r <= 0.2)
+
+    plot = os.path.join(data, "triaxial.plt")
+    against_pandas(report, tools, rounds, "triaxial Go!, 9,999 samples",
+                   [tobu, "press", "triaxial", f"--pick={triaxial}", "Command1",
+                    f"--pick={plot}", "Command2", "Command3"], triaxial, "9,999 samples")
 
 
 def main():
