@@ -142,9 +142,9 @@ void requireSame(const TableOutcome& a, const TableOutcome& b, const std::string
         require(sameBits(x.item(k), y.item(k)), what + " reads another item");
 }
 
-// blockBytes 0: the file is only parsed from memory. (The loader's own blocks are 256 KiB,
-// more than any input here: a block size the fuzzer picks past the input's size reads it in
-// one block as they would.)
+// blockBytes 0: the file is only parsed from memory. (The loader reads a file smaller than
+// its 256 KiB blocks in one read of the file's size: a block size the fuzzer picks past the
+// input's size reads it in one block the same way.)
 void checkUnderRules(std::string_view bytes, const std::string& path, std::size_t blockBytes,
                      const ReadItems& read, std::size_t lines, const shell::TableRules& rules) {
     const auto table = attempt([&] { return shell::parseNumericTable(bytes, path, rules); });

@@ -156,17 +156,13 @@ std::size_t completeLines(const char* buffer, std::size_t filled) {
     return 0;
 }
 
-} // namespace
-
-namespace {
-
 NumericTable loadInBlocks(InputFile& file, const std::string& path, const TableRules& rules,
                           std::size_t blockBytes) {
-    TableScanner scanner(path, rules, file.sizeWhenOpened());
+    const std::size_t size = file.sizeWhenOpened();
+    TableScanner scanner(path, rules, size);
     // The bytes of an unfinished line wait at the front of the buffer for the rest of it. A
     // file smaller than a block gets a buffer of its size and one byte more, so that its whole
     // text and the end of the file come in two reads.
-    const std::size_t size = file.sizeWhenOpened();
     const std::size_t bufferBytes = size > 0 && size < blockBytes ? size + 1 : blockBytes;
     std::vector<char> buffer(std::max<std::size_t>(bufferBytes, 1));
     std::size_t filled = 0;
@@ -193,8 +189,7 @@ NumericTable loadInBlocks(InputFile& file, const std::string& path, const TableR
 } // namespace
 
 NumericTable loadNumericTable(const std::string& path, const TableRules& rules) {
-    InputFile file(path);
-    return loadInBlocks(file, path, rules, defaultBlockBytes);
+    return loadNumericTable(path, rules, defaultBlockBytes);
 }
 
 NumericTable loadNumericTable(InputFile& file, const std::string& path, const TableRules& rules) {

@@ -16,7 +16,7 @@ constexpr int kFieldLeft = 2520;
 constexpr int kFieldWidth = 1095;
 constexpr int kFieldHeight = 375;
 
-WindowLayout cfaiSpec() {
+WindowLayout cfaiLayout() {
     WindowLayout layout{"cfai", QStringLiteral("Form2"), 4680, 3090};
     struct Row {
         const char* field;
@@ -43,7 +43,7 @@ WindowLayout cfaiSpec() {
 } // namespace
 
 std::unique_ptr<ToolWindow> buildCfai(WindowRegistry& registry) {
-    auto window = std::make_unique<ToolWindow>(registry, cfaiSpec());
+    auto window = std::make_unique<ToolWindow>(registry, cfaiLayout());
     ToolWindow& w = *window;
     w.onClick("Command1", [&w] {
         const float qu = w.readSingle("Text1");

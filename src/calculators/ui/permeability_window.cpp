@@ -16,7 +16,7 @@ constexpr int kFieldLeft = 2040;
 constexpr int kFieldWidth = 1452;
 constexpr int kFieldHeight = 372;
 
-WindowLayout permeabilitySpec() {
+WindowLayout permeabilityLayout() {
     WindowLayout layout{"permeability", QStringLiteral("Form2"), 3750, 3525};
     struct Row {
         const char* field;
@@ -46,7 +46,7 @@ WindowLayout permeabilitySpec() {
 } // namespace
 
 std::unique_ptr<ToolWindow> buildPermeability(WindowRegistry& registry) {
-    auto window = std::make_unique<ToolWindow>(registry, permeabilitySpec());
+    auto window = std::make_unique<ToolWindow>(registry, permeabilityLayout());
     ToolWindow& w = *window;
     w.onClick("Command1", [&w] {
         const float viscosity = w.readSingle("Text1");

@@ -20,7 +20,7 @@ namespace {
 
 const QColor kLightGray(0xE0, 0xE0, 0xE0);
 
-WindowLayout favSpec() {
+WindowLayout favLayout() {
     WindowLayout layout{"fav", QStringLiteral("fav"), 14760, 11040};
     layout.background = kLightGray;
     struct Field {
@@ -179,7 +179,7 @@ void loadAndDraw(ToolWindow& w) {
 } // namespace
 
 std::unique_ptr<ToolWindow> buildFav(WindowRegistry& registry) {
-    auto window = std::make_unique<ToolWindow>(registry, favSpec());
+    auto window = std::make_unique<ToolWindow>(registry, favLayout());
     ToolWindow& w = *window;
     w.onClick("Command3", [&w] { loadAndDraw(w); });
     w.onClick("Command4", [&w] { w.picture("Picture1").cls(); });

@@ -20,7 +20,7 @@ constexpr const char* initialMessage = "Remove all comments from raw file first!
 constexpr const char* noLoadingMessage =
     "No start of loading found: no record has a load below -99 N, so no plot file was written.";
 
-WindowLayout tobumainSpec() {
+WindowLayout tobumainLayout() {
     WindowLayout layout{"tobumain", QStringLiteral("Instron"), 4815, 5955};
     layout.controls = {
         label({}, QStringLiteral("input"), 120, 120, 612, 372, "Text1"),
@@ -94,7 +94,7 @@ void go(ToolWindow& w) {
 } // namespace
 
 std::unique_ptr<ToolWindow> buildTobumain(WindowRegistry& registry) {
-    auto window = std::make_unique<ToolWindow>(registry, tobumainSpec());
+    auto window = std::make_unique<ToolWindow>(registry, tobumainLayout());
     ToolWindow& w = *window;
     w.onClick("Command1", [&w] {
         const std::string name =

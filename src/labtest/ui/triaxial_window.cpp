@@ -15,7 +15,7 @@ using namespace tobu::ui;
 
 namespace {
 
-WindowLayout triaxialSpec() {
+WindowLayout triaxialLayout() {
     WindowLayout layout{"triaxial", QStringLiteral("Triaxial"), 7995, 6120};
     auto& c = layout.controls;
     c.push_back(label({}, QStringLiteral("input"), 120, 120, 612, 372, "Text1"));
@@ -124,7 +124,7 @@ TriaxialSettings readSettings(const ToolWindow& w) {
 } // namespace
 
 std::unique_ptr<ToolWindow> buildTriaxial(WindowRegistry& registry) {
-    auto window = std::make_unique<ToolWindow>(registry, triaxialSpec());
+    auto window = std::make_unique<ToolWindow>(registry, triaxialLayout());
     ToolWindow& w = *window;
     w.onClick("Command1", [&w] {
         w.setText("Text1", pickFile(w, "CommonDialog1", kFilterDat, true).toStdString());

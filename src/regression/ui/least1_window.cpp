@@ -35,7 +35,7 @@ constexpr std::array<const char*, 6> errorFields = {"Text7",  "Text8",  "Text9",
                                                     "Text10", "Text13", "Text14"};
 constexpr int rowTops[] = {480, 840, 1200, 1560, 1920, 2280};
 
-WindowLayout least1Spec() {
+WindowLayout least1Layout() {
     WindowLayout layout{"least1", QStringLiteral("least"), 5925, 6435};
     layout.controls.push_back(
         label("Label1", QStringLiteral("FileName"), 120, 120, 810, 264, "FileName"));
@@ -104,7 +104,7 @@ void go(ToolWindow& w) {
 } // namespace
 
 std::unique_ptr<ToolWindow> buildLeast1(WindowRegistry& registry) {
-    auto window = std::make_unique<ToolWindow>(registry, least1Spec());
+    auto window = std::make_unique<ToolWindow>(registry, least1Layout());
     ToolWindow& w = *window;
     w.onClick("Command1", [&w] {
         w.setText("FileName", pickFile(w, "CommonDialog1", kFilterAllFiles, false).toStdString());

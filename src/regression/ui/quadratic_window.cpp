@@ -11,7 +11,7 @@ using namespace tobu::ui;
 
 namespace {
 
-WindowLayout quadraticSpec() {
+WindowLayout quadraticLayout() {
     WindowLayout layout{"quadratic", QStringLiteral("quadratic"), 3480, 2805};
     layout.controls = {
         label("Label1", QStringLiteral("y = ax^2 + bx +c"), 120, 240, 1452, 372),
@@ -39,7 +39,7 @@ WindowLayout quadraticSpec() {
 } // namespace
 
 std::unique_ptr<ToolWindow> buildQuadratic(WindowRegistry& registry) {
-    auto window = std::make_unique<ToolWindow>(registry, quadraticSpec());
+    auto window = std::make_unique<ToolWindow>(registry, quadraticLayout());
     ToolWindow& w = *window;
     w.onClick("Command1", [&w] {
         const double a = w.readDouble("Text1");

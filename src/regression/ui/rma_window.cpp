@@ -17,7 +17,7 @@ using namespace tobu::ui;
 
 namespace {
 
-WindowLayout rmaSpec() {
+WindowLayout rmaLayout() {
     WindowLayout layout{"rma", QStringLiteral("rma"), 4740, 4350};
     layout.background = QColor(0xE0, 0xE0, 0xE0);
     layout.controls = {
@@ -48,7 +48,7 @@ WindowLayout rmaSpec() {
 // The window keeps the table of the last load until the next one, or until it is unloaded.
 class RmaWindow : public ToolWindow {
 public:
-    explicit RmaWindow(WindowRegistry& registry) : ToolWindow(registry, rmaSpec()) {
+    explicit RmaWindow(WindowRegistry& registry) : ToolWindow(registry, rmaLayout()) {
         onClick("Command3", [this] { load(); });
         onClick("Command1", [this] { calculate(); });
     }

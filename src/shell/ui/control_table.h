@@ -121,7 +121,7 @@ inline ControlEntry pictureBox(std::string name, int left, int top, int width, i
 }
 
 // A static line drawn on the window itself (the arrows beside the "Go!" buttons).
-struct LineSpec {
+struct WindowLine {
     int x1 = 0;
     int y1 = 0;
     int x2 = 0;
@@ -152,7 +152,7 @@ struct WindowLayout {
     int clientWidth = 0; // twips
     int clientHeight = 0;
     std::vector<ControlEntry> controls;
-    std::vector<LineSpec> lines;
+    std::vector<WindowLine> lines;
     std::vector<PictureLayout> pictures; // scale and background of each picture box control
     std::optional<QColor> background;
 };

@@ -94,7 +94,7 @@ private:
 
     WindowRegistry& registry_;
     std::string name_;
-    std::vector<LineSpec> lines_;
+    std::vector<WindowLine> lines_;
     std::map<std::string, QWidget*> controls_;
     std::map<std::string, Field> fields_;
     std::map<std::string, QAbstractButton*> buttons_;

@@ -11,7 +11,7 @@ using namespace tobu::ui;
 
 namespace {
 
-WindowLayout sig2Spec() {
+WindowLayout sig2Layout() {
     WindowLayout layout{"sig2", QStringLiteral("sig2"), 3585, 3225};
     struct Row {
         const char* field;
@@ -52,7 +52,7 @@ PlaneStress readStress(const ToolWindow& window) {
 } // namespace
 
 std::unique_ptr<ToolWindow> buildSig2(WindowRegistry& registry) {
-    auto window = std::make_unique<ToolWindow>(registry, sig2Spec());
+    auto window = std::make_unique<ToolWindow>(registry, sig2Layout());
     ToolWindow& w = *window;
     w.onClick("Command1", [&w] {
         const PlanePrincipal principal = computePlaneStress(readStress(w));

@@ -128,7 +128,7 @@ void addPlotControls(WindowLayout& layout) {
         button("Command5", QStringLiteral("Clear plot"), 6960, 480, 1092, 612));
 }
 
-WindowLayout sig3mainSpec() {
+WindowLayout sig3mainLayout() {
     WindowLayout layout{"sig3main", QStringLiteral("sig3"), 8505, 7155};
     layout.background = QColor(0xE0, 0xE0, 0xE0);
     addRows(layout, kTensorENV, 480, 1080, 852);
@@ -226,7 +226,7 @@ PlotOptions readPlotOptions(const ToolWindow& w) {
 } // namespace
 
 std::unique_ptr<ToolWindow> buildSig3main(WindowRegistry& registry) {
-    auto window = std::make_unique<ToolWindow>(registry, sig3mainSpec());
+    auto window = std::make_unique<ToolWindow>(registry, sig3mainLayout());
     ToolWindow& w = *window;
     w.onClick("Command1", [&w] {
         const PrincipalSet principal = computePrincipalStresses3D(readTensorENV(w));
