@@ -132,6 +132,7 @@ QWidget* ToolWindow::makeControl(const ControlEntry& control, QWidget* parent,
             widget = edit;
         } else {
             auto* edit = new QLineEdit(control.text, parent);
+            edit->setCursorPosition(0);
             connect(edit, &QLineEdit::textEdited, this,
                     [this, name = control.name] { fields_.at(name).editedByUser = true; });
             field.line = edit;
@@ -224,10 +225,15 @@ void ToolWindow::setText(const std::string& field, const std::string& text) {
     entry.exact = QString::fromStdString(text);
     entry.editedByUser = false;
     entry.settingText = true;
-    if (entry.line)
+    // A figure wider than its field shows its sign and leading digits: the cursor goes to
+    // the start, which is where a field scrolls to.
+    if (entry.line) {
         entry.line->setText(entry.exact);
-    else
+        entry.line->setCursorPosition(0);
+    } else {
         entry.lines->setPlainText(entry.exact);
+        entry.lines->moveCursor(QTextCursor::Start);
+    }
     entry.settingText = false;
 }
 
@@ -331,7 +337,9 @@ void ToolWindow::selectField(const std::string& field) {
     const Field& entry = fields_.at(field);
     if (entry.line) {
         entry.line->setFocus(Qt::OtherFocusReason);
-        entry.line->selectAll();
+        // Selected from the end back to the start, so the field shows where the text begins.
+        entry.line->setSelection(static_cast<int>(entry.line->text().size()),
+                                 -static_cast<int>(entry.line->text().size()));
     } else {
         entry.lines->setFocus(Qt::OtherFocusReason);
         entry.lines->selectAll();
