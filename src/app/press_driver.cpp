@@ -1,11 +1,15 @@
 #include "app/press_driver.h"
 
 #include "app/window_catalog.h"
+#include "shell/atomic_file.h"
+#include "shell/run_time_error.h"
 #include "shell/ui/picture_box.h"
 #include "shell/ui/scripted_desktop.h"
 #include "shell/ui/tool_window.h"
 #include "shell/ui/window_registry.h"
+#include "shell/visible_text.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QEvent>
 #include <cstdio>
@@ -73,31 +77,20 @@ std::optional<std::string> stepProblem(const ui::ToolWindow& window, const std::
     return "window " + window.name() + " has no text field, option button or check box " + name;
 }
 
-} // namespace
-
-std::string escapeFieldText(const std::string& text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '\r':
-            escaped += "\\r";
-            break;
-        case '\n':
-            escaped += "\\n";
-            break;
-        case '\t':
-            escaped += "\\t";
-            break;
-        case '\\':
-            escaped += "\\\\";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
+// The picture as a PNG file, written whole or not at all, like every output file: a full
+// disk never leaves an older picture truncated.
+void savePng(const QImage& image, const std::string& path) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        throw shell::RunTimeError(shell::ErrorKind::OutOfMemory,
+                                  "the picture could not be encoded as PNG for " + path);
+    shell::writeFileAtomically(
+        path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
+
+} // namespace
 
 int runPress(const std::vector<std::string>& arguments) {
     if (arguments.empty())
@@ -134,10 +127,10 @@ int runPress(const std::vector<std::string>& arguments) {
         } else if (step == "--draw") {
             window->firstPicture()->setObserver(printLine);
         } else if (startsWith(step, "--save-picture=")) {
-            const QString file = QString::fromStdString(step.substr(15));
-            if (!window->firstPicture()->image().save(file, "PNG")) {
-                std::fprintf(stderr, "tobu press: could not save the picture to %s\n",
-                             step.substr(15).c_str());
+            try {
+                savePng(window->firstPicture()->image(), step.substr(15));
+            } catch (const shell::RunTimeError& error) {
+                std::fprintf(stderr, "tobu press: could not save the picture: %s\n", error.what());
                 status = 1;
             }
         } else if (const auto equals = step.find('='); equals != std::string::npos) {
@@ -154,7 +147,7 @@ int runPress(const std::vector<std::string>& arguments) {
                 for (const auto& name : after->textFieldNames()) {
                     const std::string text = after->text(name);
                     if (text != before.at(name))
-                        printLine(name + "\t" + escapeFieldText(text));
+                        printLine(name + "\t" + shell::escapeFieldText(text));
                 }
             }
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -20,7 +20,4 @@ namespace tobu::app {
 // Expects a QApplication on the offscreen platform to exist.
 int runPress(const std::vector<std::string>& arguments);
 
-// A field's text as the press output writes it.
-std::string escapeFieldText(const std::string& text);
-
 } // namespace tobu::app

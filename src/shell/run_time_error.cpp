@@ -1,5 +1,7 @@
 #include "shell/run_time_error.h"
 
+#include "shell/visible_text.h"
+
 namespace tobu::shell {
 
 std::string_view errorKindText(ErrorKind kind) {
@@ -20,19 +22,26 @@ std::string_view errorKindText(ErrorKind kind) {
         return "bad file name";
     case ErrorKind::InputPastEnd:
         return "input past end of file";
+    case ErrorKind::OutOfMemory:
+        return "out of memory";
     }
     return "error";
 }
 
-RunTimeError::RunTimeError(ErrorKind kind, std::string detail)
-    : std::runtime_error(std::string(errorKindText(kind)) + ": " + detail), kind_(kind),
-      detail_(std::move(detail)) {}
+// The detail often quotes a file's bytes or a field's text; it is kept visible once here, so
+// that no error box or output line can be garbled or split by what it quotes.
+RunTimeError::RunTimeError(ErrorKind kind, std::string_view detail)
+    : RunTimeError(kind, visibleText(detail), Visible{}) {}
+
+RunTimeError::RunTimeError(ErrorKind kind, std::string visibleDetail, Visible)
+    : std::runtime_error(std::string(errorKindText(kind)) + ": " + visibleDetail), kind_(kind),
+      detail_(std::move(visibleDetail)) {}
 
 RunTimeError RunTimeError::inField(std::string controlName, std::string_view label) const {
     std::string told = "the field " + std::string(label);
     if (!detail_.empty())
         told += ": " + detail_;
-    RunTimeError error(kind_, std::move(told));
+    RunTimeError error(kind_, std::move(told), Visible{});
     error.field_ = std::move(controlName);
     return error;
 }

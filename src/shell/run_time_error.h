@@ -18,6 +18,7 @@ enum class ErrorKind {
     FileNotFound,
     BadFileName,
     InputPastEnd,
+    OutOfMemory, // an allocation failed: a file far larger than a tool can hold, a memory limit
 };
 
 // The kind as the user reads it: "type mismatch", "division by zero", ...
@@ -25,8 +26,9 @@ std::string_view errorKindText(ErrorKind kind);
 
 class RunTimeError : public std::runtime_error {
 public:
-    // detail names what failed: the field, the file path or the value involved.
-    RunTimeError(ErrorKind kind, std::string detail);
+    // detail names what failed: the field, the file path or the value involved. Characters
+    // that do not print (a byte-order mark, NUL, a line break) are kept written visibly.
+    RunTimeError(ErrorKind kind, std::string_view detail);
 
     ErrorKind kind() const { return kind_; }
     const std::string& detail() const { return detail_; }
@@ -39,6 +41,9 @@ public:
     RunTimeError inField(std::string controlName, std::string_view label) const;
 
 private:
+    struct Visible {};
+    RunTimeError(ErrorKind kind, std::string visibleDetail, Visible);
+
     ErrorKind kind_;
     std::string detail_;
     std::string field_;

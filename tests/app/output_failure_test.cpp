@@ -204,6 +204,20 @@ TEST(OutputFailure, FileSizeLimitIsAnErrorAndKeepsTheOlderPlotFile) {
     EXPECT_EQ(namesIn(place.out), std::vector<std::string>{"old.plt"});
 }
 
+// A saved picture is written whole or not at all, like a plot file: past the file-size limit
+// the older picture stays as it was and no temporary file is left beside it.
+TEST(OutputFailure, SavedPictureOverTheFileSizeLimitKeepsTheOlderPicture) {
+    ScratchFolder scratch;
+    const std::string older = scratch.write("map.png", "an older picture");
+    const ProgramRun run =
+        runProgram("/bin/sh", {"-c", "ulimit -f 1 && exec \"$@\"", "sh", TOBU_EXECUTABLE, "press",
+                               "fav", "--save-picture=" + older});
+    EXPECT_EQ(run.exitStatus, 1) << run.errorText;
+    EXPECT_NE(run.errorText.find("File too large"), std::string::npos) << run.errorText;
+    EXPECT_EQ(ScratchFolder::read(older), "an older picture");
+    EXPECT_EQ(namesIn(scratch.path()), std::vector<std::string>{"map.png"});
+}
+
 // A plot file sent to a pipe whose reader goes away part way: the write fails with a broken
 // pipe, reported like any failed write, instead of the signal ending the program. The shell
 // holds the pipe open (the program gets no copy of it), takes one byte once the program has

@@ -53,8 +53,15 @@ TEST(PressDriver, UsageErrorsExitWithTwoAndRunNothing) {
     }
 }
 
-TEST(PressDriver, FieldTextsAreEscaped) {
-    EXPECT_EQ(app::escapeFieldText("a\r\nb\tc\\d"), "a\\r\\nb\\tc\\\\d");
+// What a field or a file holds is quoted in error details; a line break there must not split
+// the error line, and a control character must show.
+TEST(PressDriver, ErrorDetailsShowWhatDoesNotPrintAndStayOnOneLine) {
+    const PressOutcome outcome =
+        runPress({"sig2", "Text1=1\n2\x01", "Text2=1", "Text3=1", "Command1"});
+    EXPECT_EQ(outcome.exitStatus, 1);
+    EXPECT_EQ(outcome.lines,
+              std::vector<std::string>{
+                  "!error type mismatch: the field sigx: \"1\\\\n2\\\\x01\" is not a number"});
 }
 
 } // namespace

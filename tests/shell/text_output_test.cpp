@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A full zone is followed by a blank zone, so two figures never run together.
         LineCase{"Item14FillsItsZone", {chars14, "x"}, chars14 + spaces(14) + "x\r\n"},
         LineCase{"Item15PushesToZone3", {chars15, "x"}, chars15 + spaces(13) + "x\r\n"},
-        LineCase{"Item28FillsTwoZones", {chars14 + chars14, "x"},
+        LineCase{"Item28FillsTwoZones",
+                 {chars14 + chars14, "x"},
                  chars14 + chars14 + spaces(14) + "x\r\n"},
         LineCase{"EmptyItemKeepsItsZone", {"", "x"}, spaces(14) + "x\r\n"},
         LineCase{"SecondItemLong",
@@ -273,6 +274,39 @@ TEST(OutputFile, FailedWriteKeepsTheOlderTargetAndLeavesNoTemporaryFile) {
     EXPECT_NE(detail.find(older), std::string::npos) << detail;
     EXPECT_EQ(ScratchFolder::read(older), "older\r\n");
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"out.plt"});
+}
+
+// A temporary name that grew with the target's would refuse names the file system takes.
+TEST(OutputFile, TargetWithTheLongestNameTheFileSystemTakesIsWritten) {
+    ScratchFolder folder;
+    const std::string name = std::string(255 - 4, 'n') + ".plt";
+    const fs::path target = folder.path() / name;
+    OutputFile file(target.string());
+    file.writeLine({"long"});
+    file.commit();
+    EXPECT_EQ(ScratchFolder::read(target), "long\r\n");
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{name});
+}
+
+// Root replacing a user's plot file leaves it the user's; a hard link to the old file keeps
+// the old contents, because the replacement is a new file.
+TEST(OutputFile, ReplacedFileKeepsItsOwnerAndGroup) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file to another owner";
+    ScratchFolder folder;
+    const std::string older = folder.write("out.plt", "older\r\n");
+    ASSERT_EQ(::chown(older.c_str(), 4321, 4322), 0);
+    const fs::path link = folder.path() / "link.plt";
+    fs::create_hard_link(older, link);
+    OutputFile file(older);
+    file.writeLine({"new"});
+    file.commit();
+    struct stat status {};
+    ASSERT_EQ(::stat(older.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 4321u);
+    EXPECT_EQ(status.st_gid, 4322u);
+    EXPECT_EQ(ScratchFolder::read(older), "new\r\n");
+    EXPECT_EQ(ScratchFolder::read(link), "older\r\n");
 }
 
 } // namespace

@@ -4,9 +4,14 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 
+#include <sys/resource.h>
+
 namespace tobu::test {
 
-PressOutcome runPress(const std::vector<std::string>& arguments, const std::string& workingFolder) {
+namespace {
+
+PressOutcome run(const std::vector<std::string>& arguments, const std::string& workingFolder,
+                 std::size_t memoryLimit) {
     QStringList list{QStringLiteral("press")};
     for (const auto& argument : arguments)
         list << QString::fromStdString(argument);
@@ -16,6 +21,12 @@ PressOutcome runPress(const std::vector<std::string>& arguments, const std::stri
     process.setProcessEnvironment(environment);
     if (!workingFolder.empty())
         process.setWorkingDirectory(QString::fromStdString(workingFolder));
+    if (memoryLimit != 0) {
+        process.setChildProcessModifier([memoryLimit] {
+            const rlimit limit{memoryLimit, memoryLimit};
+            ::setrlimit(RLIMIT_AS, &limit);
+        });
+    }
     process.start(QStringLiteral(TOBU_EXECUTABLE), list);
     process.closeWriteChannel();
     PressOutcome outcome;
@@ -27,6 +38,16 @@ PressOutcome runPress(const std::vector<std::string>& arguments, const std::stri
         outcome.lines.push_back(line.toStdString());
     outcome.errorText = QString::fromUtf8(process.readAllStandardError()).toStdString();
     return outcome;
+}
+
+} // namespace
+
+PressOutcome runPress(const std::vector<std::string>& arguments, const std::string& workingFolder) {
+    return run(arguments, workingFolder, 0);
+}
+
+PressOutcome runPressWithMemoryLimit(const std::vector<std::string>& arguments, std::size_t bytes) {
+    return run(arguments, {}, bytes);
 }
 
 } // namespace tobu::test

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the built program as `tobu press ...` and collects what it printed.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -16,5 +17,10 @@ struct PressOutcome {
 // run leaves every file there as it was.
 PressOutcome runPress(const std::vector<std::string>& arguments,
                       const std::string& workingFolder = {});
+
+// The same, with the program's address space limited to bytes (setrlimit in the child), so a
+// test can make an allocation fail. Address and leak sanitizers reserve far more address
+// space than any such limit leaves, so tests that use it skip under them.
+PressOutcome runPressWithMemoryLimit(const std::vector<std::string>& arguments, std::size_t bytes);
 
 } // namespace tobu::test

@@ -1,5 +1,7 @@
 #include "shell/ui/scripted_desktop.h"
 
+#include "shell/visible_text.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -39,7 +41,8 @@ std::optional<QString> ScriptedDesktop::chooseFile(QWidget*, const QString& filt
 }
 
 void ScriptedDesktop::showError(QWidget*, const shell::RunTimeError& error) {
-    emitLine("!error " + std::string(shell::errorKindText(error.kind())) + ": " + error.detail());
+    emitLine("!error " + std::string(shell::errorKindText(error.kind())) + ": " +
+             shell::escapeFieldText(error.detail()));
 }
 
 void ScriptedDesktop::windowShown(const std::string& name) {

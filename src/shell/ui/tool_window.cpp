@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <algorithm>
+#include <new>
 #include <stdexcept>
 
 namespace tobu::ui {
@@ -329,6 +330,14 @@ bool ToolWindow::click(const std::string& button) {
         if (!error.field().empty() && fields_.count(error.field()) != 0)
             selectField(error.field());
         desktop().showError(this, error);
+        return false;
+    } catch (const std::bad_alloc&) {
+        // A file far larger than the tool can hold, or a memory limit: the step fails like any
+        // other, and the memory it took is already given back by the unwinding.
+        desktop().showError(this, shell::RunTimeError(shell::ErrorKind::OutOfMemory,
+                                                      "the step " + button +
+                                                          " needed more memory than the "
+                                                          "system could give"));
         return false;
     }
 }
