@@ -38,7 +38,7 @@ std::optional<std::string> fitMessage(const SlopeFit& fit) {
     case LeastSquaresStatus::TooFewObservations:
         return regression::tooFewObservationsMessage();
     case LeastSquaresStatus::Singular:
-        return regression::singularMessage(fit.eliminationFlag, fit.flaggedElimination);
+        return std::string(regression::illConditionedMessage);
     }
     return std::nullopt;
 }

@@ -42,7 +42,7 @@ std::string stopMessage(const SlopeFit& fit) {
     case LeastSquaresStatus::NoErrorEstimate:
         return std::string(regression::cannotCalculateErrorsMessage);
     case LeastSquaresStatus::Singular:
-        return regression::singularMessage(fit.eliminationFlag, fit.flaggedElimination);
+        return std::string(regression::illConditionedMessage);
     case LeastSquaresStatus::Solved:
         break;
     }

@@ -37,8 +37,8 @@ struct UniaxialResults {
 struct UniaxialEvaluation {
     // Empty when a fit stopped the evaluation; message then says why, in the least-squares
     // texts: the too-few-observations message, "Can't calculate errors!" (two records in the
-    // fit range), "ill2" (a fit whose x values do not vary) or the number of the pivot an
-    // error elimination found negligible.
+    // fit range) or "ill2" (a fit whose x values do not vary, or vary too little for its
+    // slope to be trusted).
     std::optional<UniaxialResults> results;
     std::string message;
 };

@@ -23,8 +23,6 @@ SlopeFit fitSlope(std::span<const double> x, std::span<const double> y, std::int
 
     SlopeFit result;
     result.status = fit.status;
-    result.eliminationFlag = fit.eliminationFlag;
-    result.flaggedElimination = fit.flaggedElimination;
     if (!fit.x.empty())
         result.slope = fit.x[0];
     return result;

@@ -1,9 +1,11 @@
 #include "regression/least_squares.h"
 
+#include "regression/compensated_sum.h"
+#include "regression/scaled_svd.h"
 #include "shell/checked_math.h"
-#include "shell/number_text.h"
 #include "shell/run_time_error.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -19,12 +21,6 @@ std::string tooFewObservationsMessage() {
     return std::string(tooFewObservationsText) + std::string(solutionNotObtainedText);
 }
 
-std::string singularMessage(std::int32_t eliminationFlag, std::int32_t flaggedElimination) {
-    if (flaggedElimination == 0)
-        return std::string(illConditionedMessage);
-    return shell::numberToText(eliminationFlag);
-}
-
 namespace {
 
 std::size_t count(std::int32_t value) {
@@ -37,83 +33,111 @@ void requireLength(std::size_t have, std::size_t need, const char* what) {
                            std::string(what) + " holds fewer values than its size says");
 }
 
-// How far a pivot must stand above its rounding-error bound to count: a pivot within 1 %
-// of its bound could be off by that much, and so could every unknown.
-constexpr double pivotMargin = 100.0;
+// b_l − r_l − (A·x)_l for row l, summed as if in twice the working precision.
+double rowMisfit(std::span<const double> A, double b, double r, const std::vector<double>& x,
+                 std::size_t l) {
+    const std::size_t cols = x.size();
+    CompensatedSum sum;
+    sum.add(b, 1.0);
+    sum.add(-r, 1.0);
+    for (std::size_t i = 0; i < cols; ++i)
+        sum.add(-A[l * cols + i], x[i]);
+    return sum.value();
+}
 
-// What forming AᵀA over nline rows can add at most: one rounding per product and per
-// addition, each within ε of √(N(i,i)·N(j,j)) by Cauchy–Schwarz.
-double formingUncertainty(std::int32_t nline) {
-    return (static_cast<double>(nline) + 1.0) * std::numeric_limits<double>::epsilon();
+// f = b − r − A·x, row by row, and g = c − Aᵀ·r, column by column, each summed as if in
+// twice the working precision: the misfit of (r, x) to the augmented system
+// r + A·x = b, Aᵀ·r = c.
+void misfitOf(std::span<const double> A, std::span<const double> b, std::span<const double> c,
+              const std::vector<double>& r, const std::vector<double>& x, std::vector<double>& f,
+              std::vector<double>& g) {
+    const std::size_t rows = r.size();
+    const std::size_t cols = x.size();
+    for (std::size_t l = 0; l < rows; ++l)
+        f[l] = rowMisfit(A, b[l], r[l], x, l);
+    for (std::size_t i = 0; i < cols; ++i) {
+        CompensatedSum sum;
+        sum.add(c[i], 1.0);
+        for (std::size_t l = 0; l < rows; ++l)
+            sum.add(-A[l * cols + i], r[l]);
+        g[i] = sum.value();
+    }
+}
+
+// The largest |x_j| × length of column j: the size in which the factorisation's error
+// bounds hold.
+double scaledSize(const ScaledSvd& svd, const std::vector<double>& x) {
+    double size = 0.0;
+    for (std::size_t j = 0; j < x.size(); ++j)
+        size = std::max(size, std::fabs(x[j] * svd.columnLengths()[j]));
+    return size;
+}
+
+// The x of r + A·x = b, Aᵀ·r = c, refined until its corrections stop shrinking. With c = 0
+// that x is the least-squares solution of A·x = b; with b = 0 it is −(AᵀA)⁻¹·c.
+// The first step, from r = 0 and x = 0, is the plain solution from the factorisation. It
+// is accurate to about condition × unitRoundoff of the largest scaled unknown only, which
+// can leave no correct digit in a small one (the constant term of a polynomial far from
+// x = 0), and with large residuals to less. Each correction, against a misfit summed in
+// twice the precision, shrinks that error by about the same factor, at most
+// trustedRelativeError here, so a few bring every unknown to what its data determine.
+// An unknown that is zero even to twice the working precision (condition × unitRoundoff²
+// of the largest) is returned as exactly zero: a slope that the data make exactly zero
+// comes out as zero, not as a remnant of the corrections.
+std::vector<double> refinedSolution(const ScaledSvd& svd, std::span<const double> A,
+                                    std::span<const double> b, std::span<const double> c) {
+    constexpr int maxSteps = 12;
+    const double twicePrecision = svd.condition() * unitRoundoff * unitRoundoff;
+    std::vector<double> x(c.size(), 0.0);
+    std::vector<double> r(b.size(), 0.0);
+    std::vector<double> f(b.size());
+    std::vector<double> g(c.size());
+    double lastSize = std::numeric_limits<double>::infinity();
+    for (int step = 0; step < maxSteps; ++step) {
+        misfitOf(A, b, c, r, x, f, g);
+        const LeastSquaresCorrection correction = svd.correct(f, g);
+        // A correction no smaller than half the last one is rounding noise: stop there.
+        if (!(correction.scaledSize < lastSize / 2.0))
+            break;
+        for (std::size_t i = 0; i < x.size(); ++i)
+            x[i] = checkedFinite(x[i] + correction.x[i], "an unknown");
+        for (std::size_t l = 0; l < r.size(); ++l)
+            r[l] = r[l] + correction.r[l];
+        lastSize = correction.scaledSize;
+        if (lastSize <= twicePrecision * scaledSize(svd, x))
+            break;
+    }
+    const double floor = twicePrecision * scaledSize(svd, x);
+    for (std::size_t j = 0; j < x.size(); ++j)
+        if (std::fabs(x[j] * svd.columnLengths()[j]) <= floor)
+            x[j] = 0.0;
+    return x;
+}
+
+// √((AᵀA)⁻¹)_jj, the factor that turns s0 into the standard deviation of unknown j, refined
+// like the solution. Solving with c = −d_j·e_j (d_j the length of column j) gives x_j =
+// M_jj/d_j for M the inverse of the scaled normal matrix, which stays within range for
+// columns of any length, and the factor is √(x_j)/√(d_j).
+double inverseDiagonalRoot(const ScaledSvd& svd, std::span<const double> A, std::size_t rows,
+                           std::size_t j) {
+    std::vector<double> c(svd.columnLengths().size(), 0.0);
+    const double length = svd.columnLengths()[j];
+    c[j] = -length;
+    const std::vector<double> x = refinedSolution(svd, A, std::vector<double>(rows, 0.0), c);
+    return std::sqrt(std::fabs(x[j])) / std::sqrt(length);
+}
+
+// B − A·x, each row summed as if in twice the working precision: for data that the
+// unknowns fit exactly the residuals are exactly zero, and so are the errors shown.
+std::vector<double> residualsOf(std::span<const double> A, std::span<const double> B,
+                                const std::vector<double>& x, std::size_t rows) {
+    std::vector<double> residuals(rows);
+    for (std::size_t l = 0; l < rows; ++l)
+        residuals[l] = rowMisfit(A, B[l], 0.0, x, l);
+    return residuals;
 }
 
 } // namespace
-
-GaussResult gaussSolve(std::span<double> N, std::span<double> C, std::int32_t n,
-                       double uncertainty) {
-    if (n < 1)
-        throw RunTimeError(ErrorKind::SubscriptOutOfRange,
-                           "the elimination needs at least one unknown");
-    const std::size_t size = count(n);
-    requireLength(N.size(), size * size, "the normal matrix");
-    requireLength(C.size(), size, "the right-hand side");
-    auto at = [&](std::size_t i, std::size_t j) -> double& { return N[i * size + j]; };
-
-    // Beside each entry, a first-order bound on the rounding error it carries: what it
-    // brought in (uncertainty times the geometric mean of its row's and column's diagonal)
-    // plus what every division and update adds. A pivot that does not stand clear of its
-    // bound has no reliable digit, whatever the scale of the columns.
-    constexpr double eps = std::numeric_limits<double>::epsilon();
-    std::vector<double> error(size * size);
-    for (std::size_t i = 0; i < size; ++i)
-        for (std::size_t j = 0; j < size; ++j)
-            error[i * size + j] =
-                uncertainty * std::sqrt(std::fabs(at(i, i))) * std::sqrt(std::fabs(at(j, j)));
-    auto err = [&](std::size_t i, std::size_t j) -> double& { return error[i * size + j]; };
-    auto negligible = [&](std::size_t k) {
-        const double pivot = checkedFinite(at(k, k), "a pivot of the normal matrix");
-        return std::fabs(pivot) <= pivotMargin * err(k, k);
-    };
-    auto flagged = [](std::size_t k) { return GaussResult{{}, static_cast<std::int32_t>(k + 1)}; };
-
-    for (std::size_t k = 0; k + 1 < size; ++k) {
-        if (negligible(k))
-            return flagged(k);
-        const double pivot = at(k, k);
-        for (std::size_t j = k + 1; j < size; ++j) {
-            at(k, j) = at(k, j) / pivot;
-            err(k, j) = (err(k, j) + std::fabs(at(k, j)) * err(k, k)) / std::fabs(pivot) +
-                        eps * std::fabs(at(k, j));
-        }
-        C[k] = C[k] / pivot;
-        for (std::size_t i = k + 1; i < size; ++i) {
-            for (std::size_t j = k + 1; j < size; ++j) {
-                const double term = at(i, k) * at(k, j);
-                at(i, j) = at(i, j) - term;
-                err(i, j) += err(i, k) * std::fabs(at(k, j)) + std::fabs(at(i, k)) * err(k, j) +
-                             eps * (std::fabs(term) + std::fabs(at(i, j)));
-            }
-            C[i] = C[i] - at(i, k) * C[k];
-        }
-    }
-    const std::size_t last = size - 1;
-    if (negligible(last))
-        return flagged(last);
-
-    GaussResult result;
-    result.X.assign(size, 0.0);
-    std::vector<double>& X = result.X;
-    X[last] = C[last] / at(last, last);
-    for (std::size_t k = 1; k < size; ++k) {
-        const std::size_t i = last - k;
-        X[i] = C[i];
-        for (std::size_t j = i + 1; j < size; ++j)
-            X[i] = X[i] - at(i, j) * X[j];
-    }
-    for (const double value : X)
-        checkedFinite(value, "an unknown of the elimination");
-    return result;
-}
 
 LeastSquaresResult solveLeastSquares(std::span<const double> A, std::span<const double> B,
                                      std::int32_t nline, std::int32_t ncol) {
@@ -131,68 +155,37 @@ LeastSquaresResult solveLeastSquares(std::span<const double> A, std::span<const 
     const std::size_t cols = count(ncol);
     requireLength(A.size(), rows * cols, "the coefficient matrix A");
     requireLength(B.size(), rows, "the observed values B");
-    auto a = [&](std::size_t j, std::size_t i) { return A[j * cols + i]; };
+    for (std::size_t l = 0; l < rows; ++l)
+        checkedFinite(B[l], "an observed value of B");
 
-    // Normal equations: every sum over the rows in ascending order, from 0.0, and the
-    // whole of N rather than one triangle.
-    std::vector<double> N(cols * cols, 0.0);
-    std::vector<double> C(cols, 0.0);
-    for (std::size_t i = 0; i < cols; ++i) {
-        for (std::size_t j = 0; j < rows; ++j) {
-            C[i] = C[i] + B[j] * a(j, i);
-            for (std::size_t k = 0; k < cols; ++k)
-                N[i * cols + k] = N[i * cols + k] + a(j, k) * a(j, i);
-        }
-    }
-    for (const double value : N)
-        checkedFinite(value, "a sum of the normal matrix");
-    for (const double value : C)
-        checkedFinite(value, "a sum of the right-hand side");
-    const std::vector<double> savedN = N;
-
-    const double uncertainty = formingUncertainty(nline);
-    GaussResult estimate = gaussSolve(N, C, ncol, uncertainty);
-    if (estimate.flag != 0) {
+    for (std::size_t k = 0; k < rows * cols; ++k)
+        checkedFinite(A[k], "a coefficient of A");
+    const ScaledSvd svd(A, rows, cols);
+    result.condition = svd.condition();
+    // The relative change that the rounding of the data alone can make to the unknowns,
+    // and so the factorisation's bound on their error; written as "not within" so that an
+    // infinite or NaN condition is caught too.
+    if (!(result.condition * unitRoundoff <= trustedRelativeError)) {
         result.status = LeastSquaresStatus::Singular;
-        result.eliminationFlag = estimate.flag;
         return result;
     }
-    result.x = std::move(estimate.X);
+
+    result.x = refinedSolution(svd, A, B.first(rows), std::vector<double>(cols, 0.0));
     result.E.assign(cols, 0.0);
     if (nline == ncol) {
         result.status = LeastSquaresStatus::NoErrorEstimate;
         return result;
     }
 
-    std::vector<double>& residuals = result.residuals;
-    residuals.assign(B.begin(), B.begin() + static_cast<std::ptrdiff_t>(rows));
-    for (std::size_t l = 0; l < rows; ++l)
-        for (std::size_t i = 0; i < cols; ++i)
-            residuals[l] = residuals[l] - result.x[i] * a(l, i);
+    result.residuals = residualsOf(A, B, result.x, rows);
     double ssr = 0.0;
-    for (std::size_t l = 0; l < rows; ++l)
-        ssr = ssr + residuals[l] * residuals[l];
+    for (const double r : result.residuals)
+        ssr = ssr + r * r;
     checkedFinite(ssr, "the sum of squared residuals");
     result.s0 = checkedSqrt(ssr / static_cast<double>(nline - ncol), "s0");
-
-    // The diagonal of the inverse, one fresh elimination of the saved matrix per unknown.
-    // Each repeats the pivots of the estimate bit for bit, so none is flagged in practice;
-    // the check stays so that a flag can never pass as a figure.
-    for (std::size_t m = 0; m < cols; ++m) {
-        for (std::size_t j = 0; j < cols; ++j)
-            C[j] = j == m ? 1.0 : 0.0;
-        N = savedN;
-        const GaussResult unit = gaussSolve(N, C, ncol, uncertainty);
-        if (unit.flag != 0) {
-            result = LeastSquaresResult{};
-            result.status = LeastSquaresStatus::Singular;
-            result.eliminationFlag = unit.flag;
-            result.flaggedElimination = static_cast<std::int32_t>(m + 1);
-            return result;
-        }
-        result.E[m] =
-            checkedFinite(std::sqrt(std::fabs(unit.X[m])) * result.s0, "the error of an unknown");
-    }
+    for (std::size_t m = 0; m < cols; ++m)
+        result.E[m] = checkedFinite(inverseDiagonalRoot(svd, A, rows, m) * result.s0,
+                                    "the error of an unknown");
     result.status = LeastSquaresStatus::Solved;
     return result;
 }

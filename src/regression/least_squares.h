@@ -1,12 +1,17 @@
 #pragma once
-// Unweighted least squares through the normal equations, with the standard deviation of
-// every unknown. The sums run in a fixed order (ascending rows, then ascending unknowns) so
-// that the same data always print the same last digits.
+// Unweighted least squares with the standard deviation of every unknown, solved by an
+// orthogonal factorisation (the singular value decomposition of the coefficient matrix with
+// its columns scaled to unit length) rather than through the normal equations, which square
+// the condition of the problem. The answer is refined against residuals summed in twice
+// the working precision until it stops changing, and the errors come from the same
+// factorisation. A problem whose condition lets rounding change the shown digits is
+// reported as Singular, never shown.
 //
 // Matrices are row-major spans: A holds nline rows of ncol coefficients, A(i, j) at
 // A[(i − 1)·ncol + (j − 1)] for rows and columns numbered from 1.
 
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,22 +23,27 @@ enum class LeastSquaresStatus {
     Solved,             // x, E and s0 are valid
     NoErrorEstimate,    // nline = ncol: x is valid, every E is 0.0
     TooFewObservations, // nline < ncol: nothing is computed
-    Singular,           // the normal matrix has a negligible pivot: nothing is shown
+    Singular,           // the shown figures could not be trusted: nothing is shown
 };
 
 // Shown where a caller shows its least-squares messages.
 inline constexpr std::string_view tooFewObservationsText = "NLINE IS LESS THAN NCOL";
 inline constexpr std::string_view solutionNotObtainedText = " SOLUTION WAS NOT OBTAINED";
 inline constexpr std::string_view cannotCalculateErrorsMessage = "Can't calculate errors!";
-// Shown instead of the too-few message when the first elimination meets a negligible pivot.
+// Shown instead of the too-few message when the problem is Singular.
 inline constexpr std::string_view illConditionedMessage = "ill2";
 
 // "NLINE IS LESS THAN NCOL SOLUTION WAS NOT OBTAINED", one blank between NCOL and SOLUTION.
 std::string tooFewObservationsMessage();
 
-// What a caller shows for Singular, where it shows the too-few message: "ill2" when the
-// estimate's elimination was flagged, the flag's value when an error elimination was.
-std::string singularMessage(std::int32_t eliminationFlag, std::int32_t flaggedElimination);
+// The rounding unit of a Double: the largest relative error of one rounding.
+inline constexpr double unitRoundoff = std::numeric_limits<double>::epsilon() / 2.0;
+
+// The largest relative error of the unknowns (condition × unitRoundoff) that still lets
+// every shown digit stand: the exponential display shows 4 significant digits and the fixed
+// one 5 decimals, so 1e-6 of the size of the unknowns keeps the last shown digit true with
+// room for the bound being only an estimate. A condition above about 9e9 is Singular.
+inline constexpr double trustedRelativeError = 1e-6;
 
 struct LeastSquaresResult {
     LeastSquaresStatus status = LeastSquaresStatus::TooFewObservations;
@@ -41,43 +51,19 @@ struct LeastSquaresResult {
     std::vector<double> E;         // ncol standard deviations; all 0.0 when NoErrorEstimate
     double s0 = 0.0;               // standard error of unit weight; 0.0 unless Solved
     std::vector<double> residuals; // B − A·x, nline values, only when Solved
-    // With Singular: the number (from 1) of the pivot found negligible, and which
-    // elimination found it: 0 for the estimate, m for the error estimate of unknown m.
-    // The estimate's caller shows illConditionedMessage; an error elimination's caller
-    // shows the flag's value.
-    std::int32_t eliminationFlag = 0;
-    std::int32_t flaggedElimination = 0;
+    // The condition number of A with its columns scaled to unit length: the largest over
+    // the smallest singular value, infinite when the columns are exactly dependent (a
+    // column of zeros among them). Set for every status but TooFewObservations.
+    double condition = 0.0;
 };
 
 // Solves B = A·X for ncol unknowns from nline observations. B is not changed: the
-// residuals come back in the result.
+// residuals come back in the result. Singular exactly when condition × unitRoundoff
+// exceeds trustedRelativeError.
 // Errors (RunTimeError): ncol = 0 is 0/0, overflow; ncol < 0, or A or B shorter than nline
-// rows, subscript out of range; a sum, an unknown or an error that does not fit a Double,
-// overflow.
+// rows, subscript out of range; a coefficient, an unknown or an error that is not a finite
+// Double, overflow.
 LeastSquaresResult solveLeastSquares(std::span<const double> A, std::span<const double> B,
                                      std::int32_t nline, std::int32_t ncol);
-
-// What a normal matrix given as exact still carries: the rounding of its entries.
-inline constexpr double defaultUncertainty = 0x1p-52;
-
-struct GaussResult {
-    std::vector<double> X; // n values; empty when flag is not 0
-    // 0, or the number (from 1) of the first pivot found negligible.
-    std::int32_t flag = 0;
-};
-
-// Solves N·X = C (N row-major n × n, a normal matrix) by elimination without pivoting,
-// each pivot row divided by its pivot; consumes N and C.
-// Beside the elimination runs a first-order bound on the rounding error of every entry,
-// starting from uncertainty·√|N(i,i)·N(j,j)| (what N carries in) and adding what each
-// division and update rounds. Pivot k is negligible, and the elimination stops with flag
-// k, when |pivot| ≤ 100 times its bound: it then has no reliable digit. The test
-// scales with the entries and with each column, so a well-conditioned system at any
-// scale passes, while a dependent column (an exact zero pivot, or rounding noise in its
-// place) never reaches the unknowns.
-// Errors (RunTimeError): n < 1, or N or C too short, subscript out of range; a pivot or
-// an unknown that does not fit a Double, overflow.
-GaussResult gaussSolve(std::span<double> N, std::span<double> C, std::int32_t n,
-                       double uncertainty = defaultUncertainty);
 
 } // namespace tobu::regression

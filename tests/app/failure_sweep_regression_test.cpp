@@ -50,8 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "item 6 of the file {folder}/data.txt: \"x\" is not a number"),
              leastFile("ValueTooLargeForADouble", "2 1\r\n1 2\r\n1 1e400\r\n", ErrorKind::Overflow,
                        "\"1e400\" does not fit a Double"),
-             leastFile("SumsTooLarge", "3 1\r\n1e200 1\r\n2e200 2\r\n3e200 4\r\n",
-                       ErrorKind::Overflow, "is too large"),
+             leastFile("UnknownTooLarge", "3 1\r\n1e-200 1e200\r\n2e-200 2e200\r\n3e-200 4e200\r\n",
+                       ErrorKind::Overflow, "an unknown is too large"),
          }})),
     sweepCaseName);
 

@@ -38,7 +38,6 @@ TEST(FitSlope, FewerThanTwoPointsAreTooFew) {
 TEST(FitSlope, EqualXValuesAreSingular) {
     const SlopeFit fit = fitSlope(std::vector<double>{0.3, 0.3, 0.3}, ys, 3);
     EXPECT_EQ(fit.status, LeastSquaresStatus::Singular);
-    EXPECT_EQ(fit.eliminationFlag, 2);
 }
 
 TEST(FitSlope, MorePointsThanGivenIsOutOfRange) {

@@ -71,6 +71,16 @@ WindowLayout least1Layout() {
     return layout;
 }
 
+// A run without a solution: the message goes into the Err4 field, and every other result
+// field is emptied so that no figure of an earlier run stands beside it.
+void showNoSolution(ToolWindow& w, const std::string& message) {
+    for (const char* field : unknownFields)
+        w.setText(field, "");
+    for (const char* field : errorFields)
+        w.setText(field, "");
+    w.setText("Text10", message);
+}
+
 // Runs the fit of the file in FileName and shows it.
 void go(ToolWindow& w) {
     w.setText("Text12", "");
@@ -78,10 +88,10 @@ void go(ToolWindow& w) {
     const LeastSquaresResult fit = solveLeastSquares(file.A, file.B, file.nline, file.ncol);
     switch (fit.status) {
     case LeastSquaresStatus::TooFewObservations:
-        w.setText("Text10", tooFewObservationsMessage());
+        showNoSolution(w, tooFewObservationsMessage());
         return;
     case LeastSquaresStatus::Singular:
-        w.setText("Text10", singularMessage(fit.eliminationFlag, fit.flaggedElimination));
+        showNoSolution(w, std::string(illConditionedMessage));
         return;
     case LeastSquaresStatus::NoErrorEstimate:
         w.setText("Text12", std::string(cannotCalculateErrorsMessage));

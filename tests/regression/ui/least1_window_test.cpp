@@ -1,5 +1,5 @@
-#include "support/layout_check.h"
 #include "support/fixture_path.h"
+#include "support/layout_check.h"
 #include "support/window_fixture.h"
 
 #include <QPlainTextEdit>
@@ -149,16 +149,17 @@ TEST_F(Least1Window, SwitchingTheFormatWaitsForGo) {
     EXPECT_EQ(w.text("Text1"), "1.940e+00");
 }
 
-TEST_F(Least1Window, TooFewObservationsGoIntoTheErr4FieldAlone) {
+TEST_F(Least1Window, TooFewObservationsGoIntoTheErr4FieldAndClearOldFigures) {
     ui::ToolWindow& w = open("least1");
     fillResults(w, "old");
     w.setText("Text12", "old message");
     ASSERT_TRUE(go(folder.write("few.txt", "2 3\r\n1 2 3 4\r\n5 6 7 8\r\n"), true));
     EXPECT_EQ(w.text("Text10"), "NLINE IS LESS THAN NCOL SOLUTION WAS NOT OBTAINED");
+    // No figure of an earlier run may stand beside the message.
     for (const char* field : unknownFields)
-        EXPECT_EQ(w.text(field), "old") << field;
+        EXPECT_EQ(w.text(field), "") << field;
     for (const char* field : {"Text7", "Text8", "Text9", "Text13", "Text14"})
-        EXPECT_EQ(w.text(field), "old") << field;
+        EXPECT_EQ(w.text(field), "") << field;
     EXPECT_EQ(w.text("Text12"), "");
 }
 
@@ -177,14 +178,31 @@ TEST_F(Least1Window, ASquareSystemShowsItsSolutionWithoutErrors) {
     EXPECT_EQ(w.text("Text8"), "0.000e+00");
 }
 
+TEST_F(Least1Window, AnExactCubicFarFromZeroShowsItsCoefficients) {
+    // Columns 1, x, x², x³ on x = 178..198 and the sum of each row observed: every
+    // coefficient is 1 and every error 0 in exact arithmetic.
+    ui::ToolWindow& w = open("least1");
+    ASSERT_TRUE(go(fixturePath("regression/fixtures/least_cubic_178_198.txt"), false));
+    // The refined solution fits every row exactly, so the errors are exactly zero.
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(w.text(unknownFields[i]), "1.000e+00") << unknownFields[i];
+        EXPECT_EQ(w.text(errorFields[i]), "0.000e+00") << errorFields[i];
+    }
+    EXPECT_EQ(w.text("Text12"), "");
+}
+
 TEST_F(Least1Window, DependentColumnsShowTheFlagInsteadOfFigures) {
     ui::ToolWindow& w = open("least1");
-    fillResults(w, "old");
+    // A real run first, so that its figures would be the stale ones.
+    ASSERT_TRUE(go(fixturePath("regression/fixtures/least_line.txt"), true));
+    ASSERT_EQ(w.text("Text1"), "1.94000");
     // The second column is twice the first.
     ASSERT_TRUE(go(folder.write("dependent.txt", "3 2\r\n1 2 1\r\n2 4 2\r\n3 6 4\r\n"), true));
     EXPECT_EQ(w.text("Text10"), "ill2");
-    EXPECT_EQ(w.text("Text1"), "old");
-    EXPECT_EQ(w.text("Text7"), "old");
+    for (const char* field : unknownFields)
+        EXPECT_EQ(w.text(field), "") << field;
+    for (const char* field : {"Text7", "Text8", "Text9", "Text13", "Text14"})
+        EXPECT_EQ(w.text(field), "") << field;
 }
 
 struct FailureCase {
