@@ -1,6 +1,6 @@
-// Starts the launcher, or with `press` drives one window headless (see press_driver.h).
+// Starts the launcher, or runs the command its first argument names (see command.h).
 
-#include "app/press_driver.h"
+#include "app/command.h"
 #include "app/window_catalog.h"
 #include "shell/ui/gui_desktop.h"
 #include "shell/ui/window_registry.h"
@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -28,15 +27,17 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     // Likewise a plot file sent to a pipe whose reader has gone: the write fails with EPIPE.
     std::signal(SIGPIPE, SIG_IGN);
-    const bool pressing = argc >= 2 && std::strcmp(argv[1], "press") == 0;
-    if (pressing) {
+    const tobu::app::Command* command = argc >= 2 ? tobu::app::findCommand(argv[1]) : nullptr;
+    if (command && !command->buildsWindows)
+        return command->run(std::vector<std::string>(argv + 2, argv + argc));
+    if (command) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(dropPlatformNotices);
     }
     QApplication application(argc, argv);
     tobu::app::applyApplicationStyle();
-    if (pressing)
-        return tobu::app::runPress(std::vector<std::string>(argv + 2, argv + argc));
+    if (command)
+        return command->run(std::vector<std::string>(argv + 2, argv + argc));
 
     // The program ends when its last window is unloaded, not when the last visible one
     // closes: a window written to before it is shown is loaded too.

@@ -10,14 +10,21 @@ namespace tobu::test {
 
 namespace {
 
-PressOutcome run(const std::vector<std::string>& arguments, const std::string& workingFolder,
-                 std::size_t memoryLimit) {
-    QStringList list{QStringLiteral("press")};
-    for (const auto& argument : arguments)
-        list << QString::fromStdString(argument);
+// How the program is started: `tobu press` on the offscreen platform, or a command where no
+// display is at all (Qt's xcb platform without DISPLAY aborts any program that starts the GUI).
+enum class Display { Offscreen, None };
+
+PressOutcome run(QStringList list, const std::string& workingFolder, std::size_t memoryLimit,
+                 Display display, const std::string& input = {}) {
     QProcess process;
     auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (display == Display::Offscreen) {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    } else {
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    }
     process.setProcessEnvironment(environment);
     if (!workingFolder.empty())
         process.setWorkingDirectory(QString::fromStdString(workingFolder));
@@ -28,6 +35,8 @@ PressOutcome run(const std::vector<std::string>& arguments, const std::string& w
         });
     }
     process.start(QStringLiteral(TOBU_EXECUTABLE), list);
+    if (!input.empty())
+        process.write(input.data(), static_cast<qint64>(input.size()));
     process.closeWriteChannel();
     PressOutcome outcome;
     if (!process.waitForFinished(120000))
@@ -40,14 +49,27 @@ PressOutcome run(const std::vector<std::string>& arguments, const std::string& w
     return outcome;
 }
 
+QStringList argumentList(const char* first, const std::vector<std::string>& arguments) {
+    QStringList list;
+    if (first)
+        list << QString::fromUtf8(first);
+    for (const auto& argument : arguments)
+        list << QString::fromStdString(argument);
+    return list;
+}
+
 } // namespace
 
 PressOutcome runPress(const std::vector<std::string>& arguments, const std::string& workingFolder) {
-    return run(arguments, workingFolder, 0);
+    return run(argumentList("press", arguments), workingFolder, 0, Display::Offscreen);
 }
 
 PressOutcome runPressWithMemoryLimit(const std::vector<std::string>& arguments, std::size_t bytes) {
-    return run(arguments, {}, bytes);
+    return run(argumentList("press", arguments), {}, bytes, Display::Offscreen);
+}
+
+PressOutcome runCommand(const std::vector<std::string>& arguments, const std::string& input) {
+    return run(argumentList(nullptr, arguments), {}, 0, Display::None, input);
 }
 
 } // namespace tobu::test

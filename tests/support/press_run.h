@@ -23,4 +23,8 @@ PressOutcome runPress(const std::vector<std::string>& arguments,
 // space than any such limit leaves, so tests that use it skip under them.
 PressOutcome runPressWithMemoryLimit(const std::vector<std::string>& arguments, std::size_t bytes);
 
+// Runs `tobu ARGUMENT...` where there is no display at all, with input on its standard input:
+// a command that started Qt's GUI would end there with an abort.
+PressOutcome runCommand(const std::vector<std::string>& arguments, const std::string& input = {});
+
 } // namespace tobu::test
