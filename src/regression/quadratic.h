@@ -1,13 +1,16 @@
 #pragma once
 // Real roots of a·x² + b·x + c = 0 in double precision, with D = b² − (4·a)·c and x1 always
-// taking +√D: for a > 0 x1 is the larger root, for a < 0 the smaller.
+// the root (√D − b)/(2·a): for a > 0 x1 is the larger root, for a < 0 the smaller. The roots
+// are computed without cancellation (the one that adds b and √D of the same sign, the
+// other as c over it), and a D within the rounding of b² and 4ac counts as zero: a double
+// root.
 
 #include <optional>
 
 namespace tobu::regression {
 
 struct QuadraticResult {
-    bool solvable = false;      // D ≥ 0; D = 0 gives two equal roots
+    bool solvable = false;      // D ≥ 0; D = 0 gives two equal roots, −b/(2·a)
     std::optional<double> x1{}; // (√D − b)/(2·a); unset when not solvable
     std::optional<double> x2{}; // (−b − √D)/(2·a); unset when not solvable
 };

@@ -77,12 +77,16 @@ TEST_P(QuadraticRoots, AreShown) {
 
 INSTANTIATE_TEST_SUITE_P(
     QuadraticWindow, QuadraticRoots,
-    testing::Values(RootsCase{"TwoRoots", "1", "-3", "2", "Solved.", "2.00000", "1.00000"},
-                    RootsCase{"DoubleRoot", "1", "2", "1", "Solved.", "-1.00000", "-1.00000"},
-                    // a < 0: x1 is the smaller root.
-                    RootsCase{"NegativeLeadingCoefficient", "-1", "0", "4", "Solved.", "-2.00000",
-                              "2.00000"},
-                    RootsCase{"NegativeDiscriminant", "1", "0", "1", "Can't solve.", "", ""}),
+    testing::Values(
+        RootsCase{"TwoRoots", "1", "-3", "2", "Solved.", "2.00000", "1.00000"},
+        RootsCase{"DoubleRoot", "1", "2", "1", "Solved.", "-1.00000", "-1.00000"},
+        // a < 0: x1 is the smaller root.
+        RootsCase{"NegativeLeadingCoefficient", "-1", "0", "4", "Solved.", "-2.00000", "2.00000"},
+        RootsCase{"NegativeDiscriminant", "1", "0", "1", "Can't solve.", "", ""},
+        // (x − 0.7)²: the typed decimals round, D falls a hair below zero.
+        RootsCase{"TypedPerfectSquare", "1", "-1.4", "0.49", "Solved.", "0.70000", "0.70000"},
+        RootsCase{"SmallRootBesideAHugeOne", "1", "-3.3e12", "7.7e12", "Solved.",
+                  "3299999999997.67000", "2.33333"}),
     [](const testing::TestParamInfo<RootsCase>& info) { return info.param.name; });
 
 TEST_F(QuadraticWindow, CantSolveReplacesEarlierRoots) {
