@@ -1,6 +1,7 @@
 #include "labtest/triaxial_plot_file.h"
 
 #include "shell/number_text.h"
+#include "shell/output_name.h"
 #include "shell/run_time_error.h"
 #include "shell/text_output.h"
 
@@ -18,11 +19,7 @@ constexpr double paPerMPa = 1000000.0;
 
 void writeTriaxialPlotFile(const std::string& path, const TriaxialRecords& records,
                            std::span<const double> axialStrain, std::int32_t n) {
-    // The window opens with the pattern "*.plt" in the path field: a pattern is not a name,
-    // and writing a file literally called "*.plt" would only hide the mistake.
-    if (path.find_first_of("*?") != std::string::npos)
-        throw shell::RunTimeError(shell::ErrorKind::BadFileName,
-                                  path + ": a file pattern, not a file name");
+    shell::checkNotAPattern(path);
     if (n < 0 || n > records.count() || static_cast<std::size_t>(n) >= axialStrain.size())
         throw shell::RunTimeError(shell::ErrorKind::SubscriptOutOfRange,
                                   "the plot file has fewer records than rows to write");

@@ -2,6 +2,7 @@
 
 #include "shell/checked_math.h"
 #include "shell/number_text.h"
+#include "shell/output_name.h"
 #include "shell/run_time_error.h"
 #include "shell/text_output.h"
 
@@ -36,6 +37,7 @@ void writeUniaxialPlotFile(const std::string& path, float diameter, float length
                            const UniaxialRecords& records,
                            std::span<const double> axialStrainPercent, std::int32_t firstRow,
                            std::int32_t lastRow) {
+    shell::checkNotAPattern(path);
     const std::size_t available = std::min(records.size(), axialStrainPercent.size());
     if (firstRow < 0 || lastRow < 0 || static_cast<std::size_t>(lastRow) >= available)
         throw shell::RunTimeError(shell::ErrorKind::SubscriptOutOfRange,

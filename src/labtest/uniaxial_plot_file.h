@@ -23,7 +23,8 @@ std::optional<std::string> deriveOutputName(const std::string& inputName);
 // per record index (as records), in %, positive in compression.
 // The file is written beside the target and renamed over it when complete.
 // Errors (RunTimeError): firstRow or lastRow outside the records or the strains, subscript
-// out of range; a path that cannot be written, bad file name (an older file stays);
+// out of range; a path that cannot be written or a pattern such as "*.plt", bad file name (an
+// older file stays);
 // area 0, division by zero; a value that is not finite, overflow.
 void writeUniaxialPlotFile(const std::string& path, float diameter, float length, double area,
                            const UniaxialRecords& records,

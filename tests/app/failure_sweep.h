@@ -50,11 +50,15 @@ struct WindowSweep {
     std::string window;
     std::vector<std::string> buttonsWithoutInput;
     std::vector<SweepCase> cases;
+    // The window's message field, when its failed runs tell the failure there too: each case
+    // then also writes that field, once, with the error's kind and detail.
+    std::string failureField = {};
 };
 
 struct SweepParam {
     std::string window;
     SweepCase sweepCase;
+    std::string failureField;
 };
 
 // Names a case in test listings by its window and name rather than its bytes.
@@ -74,7 +78,7 @@ inline std::map<std::string, WindowSweep>& sweptWindows() {
 inline std::vector<SweepParam> sweepOf(WindowSweep sweep) {
     std::vector<SweepParam> params;
     for (const auto& c : sweep.cases)
-        params.push_back({sweep.window, c});
+        params.push_back({sweep.window, c, sweep.failureField});
     sweptWindows()[sweep.window] = std::move(sweep);
     return params;
 }

@@ -7,6 +7,7 @@
 #include "support/window_fixture.h"
 
 #include <QPushButton>
+#include <cctype>
 #include <filesystem>
 #include <set>
 #include <sys/stat.h>
@@ -64,10 +65,18 @@ TEST_P(FailureSweep, GivesTheErrorAndChangesNothing) {
     EXPECT_EQ(outcome.errorText.find("Sanitizer"), std::string::npos) << outcome.errorText;
     // One error line, and besides it only the field lines the case expects: nothing else
     // was written, shown or drawn.
+    const std::string failurePrefix = GetParam().failureField + "\t";
     std::vector<std::string> errors;
+    std::vector<std::string> failureMessages;
     std::vector<std::string> others;
-    for (const auto& line : outcome.lines)
-        (line.rfind("!error ", 0) == 0 ? errors : others).push_back(line);
+    for (const auto& line : outcome.lines) {
+        if (line.rfind("!error ", 0) == 0)
+            errors.push_back(line);
+        else if (!GetParam().failureField.empty() && line.rfind(failurePrefix, 0) == 0)
+            failureMessages.push_back(line.substr(failurePrefix.size()));
+        else
+            others.push_back(line);
+    }
     ASSERT_EQ(errors.size(), 1u) << joinedLines(outcome.lines);
     const std::string& line = errors.front();
     const std::string prefix = "!error " + std::string(shell::errorKindText(c.kind)) + ": ";
@@ -75,6 +84,13 @@ TEST_P(FailureSweep, GivesTheErrorAndChangesNothing) {
     EXPECT_NE(line.find(inFolder(c.detail, folder.path().string()), prefix.size()),
               std::string::npos)
         << line;
+    if (!GetParam().failureField.empty()) {
+        // The message field tells the same failure, so no earlier message stands beside it.
+        ASSERT_EQ(failureMessages.size(), 1u) << joinedLines(outcome.lines);
+        std::string told = line.substr(std::string("!error ").size());
+        told.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(told.front())));
+        EXPECT_EQ(failureMessages.front(), told);
+    }
     std::vector<std::string> expectedOthers;
     for (const auto& fieldLine : c.fieldLines)
         expectedOthers.push_back(inFolder(fieldLine, folder.path().string()));

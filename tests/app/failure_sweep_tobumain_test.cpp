@@ -69,7 +69,18 @@ INSTANTIATE_TEST_SUITE_P(
              plotFails("OutputInMissingFolder", "{folder}/none/new.plt", ErrorKind::BadFileName,
                        "{folder}/none/new.plt: No such file or directory"),
              plotFails("FolderAsOutput", "{folder}", ErrorKind::BadFileName, "Is a directory"),
-         }})),
+             plotFails("OutputAsPattern", "{folder}/*.plt", ErrorKind::BadFileName,
+                       "a file pattern, not a file name"),
+             // A raw file named like a plot file, its own output by another spelling: refused
+             // before anything is written, the raw data byte for byte as it was.
+             {"OutputIsTheInput",
+              "Command3",
+              {"Text1={folder}/rec.plt", "Text2={folder}/./rec.plt"},
+              ErrorKind::BadFileName,
+              "is the input file",
+              {{"rec.plt", granite()}}},
+         },
+         "Text10"})),
     sweepCaseName);
 
 } // namespace

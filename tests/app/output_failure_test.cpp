@@ -85,10 +85,12 @@ std::vector<std::string> pressTriaxial(const std::string& input, const std::stri
     return {"press", "triaxial", "Text1=" + input, "Text2=" + output, "Command3"};
 }
 
-// The error line first, then the results the click wrote before the plot file.
+// The error line first, then the results the click wrote before the plot file, and the
+// message field telling the same failure.
 std::vector<std::string> failedAfterResults(const std::string& detail) {
     std::vector<std::string> lines{"!error bad file name: " + detail};
     lines.insert(lines.end(), kResults.begin(), kResults.end());
+    lines.push_back("Text10\tBad file name: " + detail);
     return lines;
 }
 

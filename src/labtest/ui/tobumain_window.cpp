@@ -4,6 +4,7 @@
 #include "labtest/uniaxial_plot_file.h"
 #include "labtest/uniaxial_records.h"
 #include "shell/number_text.h"
+#include "shell/output_name.h"
 #include "shell/ui/file_dialog.h"
 #include "shell/ui/tool_window.h"
 #include "shell/ui/window_registry.h"
@@ -68,6 +69,7 @@ void go(ToolWindow& w) {
     // Nothing to do until both names are filled in.
     if (w.text("Text1").empty() || w.text("Text2").empty())
         return;
+    shell::checkOutputIsNotInput(w.text("Text1"), w.text("Text2"));
     const float diameter = w.readSingle("Text3");
     const float length = w.readSingle("Text4");
     const double loadFactor = w.isSelected("Option1") ? kiloNewtonLoadFactor : newtonLoadFactor;
@@ -105,6 +107,7 @@ std::unique_ptr<ToolWindow> buildTobumain(WindowRegistry& registry) {
             w.setText("Text2", *plotName);
     });
     w.onClick("Command3", [&w] { go(w); });
+    w.reportFailuresIn("Text10");
     w.onClick("Command4", [&registry] {
         registry.closeAllFiles();
         registry.unload("tobumain");

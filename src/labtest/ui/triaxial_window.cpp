@@ -5,6 +5,7 @@
 #include "labtest/triaxial_records.h"
 #include "labtest/triaxial_settings.h"
 #include "shell/number_text.h"
+#include "shell/output_name.h"
 #include "shell/ui/file_dialog.h"
 #include "shell/ui/tool_window.h"
 #include "shell/ui/window_registry.h"
@@ -134,6 +135,7 @@ std::unique_ptr<ToolWindow> buildTriaxial(WindowRegistry& registry) {
         w.setText("Text2", pickFile(w, "CommonDialog1", kFilterPlt, true, true).toStdString());
     });
     w.onClick("Command3", [&w] {
+        shell::checkOutputIsNotInput(w.text("Text1"), w.text("Text2"));
         const TriaxialSettings settings = readSettings(w);
         const TriaxialRecords records = readTriaxialRecords(w.text("Text1"), settings);
         const TriaxialEvaluation evaluation =
@@ -151,6 +153,7 @@ std::unique_ptr<ToolWindow> buildTriaxial(WindowRegistry& registry) {
         writeTriaxialPlotFile(w.text("Text2"), records, evaluation.axialStrain, records.count());
         w.setText("Text10", "Plot file was created");
     });
+    w.reportFailuresIn("Text10");
     w.onClick("Command4", [&registry] {
         registry.closeAllFiles();
         registry.unload("triaxial");

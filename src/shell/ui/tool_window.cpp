@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <algorithm>
+#include <cctype>
 #include <new>
 #include <stdexcept>
 
@@ -327,19 +328,28 @@ bool ToolWindow::click(const std::string& button) {
         handler->second();
         return true;
     } catch (const shell::RunTimeError& error) {
-        if (!error.field().empty() && fields_.count(error.field()) != 0)
-            selectField(error.field());
-        desktop().showError(this, error);
+        fail(error);
         return false;
     } catch (const std::bad_alloc&) {
         // A file far larger than the tool can hold, or a memory limit: the step fails like any
         // other, and the memory it took is already given back by the unwinding.
-        desktop().showError(this, shell::RunTimeError(shell::ErrorKind::OutOfMemory,
-                                                      "the step " + button +
-                                                          " needed more memory than the "
-                                                          "system could give"));
+        fail(shell::RunTimeError(shell::ErrorKind::OutOfMemory,
+                                 "the step " + button +
+                                     " needed more memory than the system could give"));
         return false;
     }
+}
+
+void ToolWindow::fail(const shell::RunTimeError& error) {
+    if (!failureField_.empty()) {
+        std::string message = error.what();
+        message.front() =
+            static_cast<char>(std::toupper(static_cast<unsigned char>(message.front())));
+        setText(failureField_, message);
+    }
+    if (!error.field().empty() && fields_.count(error.field()) != 0)
+        selectField(error.field());
+    desktop().showError(this, error);
 }
 
 void ToolWindow::selectField(const std::string& field) {

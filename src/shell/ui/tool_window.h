@@ -4,6 +4,7 @@
 // that turns a RunTimeError into the error box, puts the cursor on the failing field and
 // keeps the program and every window open.
 
+#include "shell/run_time_error.h"
 #include "shell/ui/control_table.h"
 
 #include <QWidget>
@@ -71,6 +72,11 @@ public:
     // false when the handler failed (the error has been shown).
     bool click(const std::string& button);
 
+    // A field that tells the outcome of the window's runs (a message box of the window): a
+    // run that fails writes its failure there too, so that no message of an earlier run
+    // (such as "... was created") stands beside the new one.
+    void reportFailuresIn(std::string field) { failureField_ = std::move(field); }
+
     // The label the user reads beside a field, or the field's name when it has none.
     std::string labelOf(const std::string& field) const;
 
@@ -79,6 +85,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Tells a failed run: in the failure field when the window has one, the failing field
+    // selected, and the error shown.
+    void fail(const shell::RunTimeError& error);
     struct Field {
         QLineEdit* line = nullptr;
         QPlainTextEdit* lines = nullptr;
@@ -102,6 +111,7 @@ private:
     std::map<std::string, PictureBox*> pictures_;
     std::map<std::string, std::string> labels_; // field -> caption of the label naming it
     std::map<std::string, std::function<void()>> handlers_;
+    std::string failureField_;
     std::map<std::string, QString> remembered_;
     std::map<std::string, QButtonGroup*> optionGroups_; // by container; "" is the window
 };

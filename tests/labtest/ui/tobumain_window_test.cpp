@@ -207,20 +207,24 @@ TEST_F(TobumainWindow, WithoutAStartOfLoadingTheResultsShowButNoPlotFileIsWritte
     EXPECT_FALSE(std::filesystem::exists(plotPath()));
 }
 
-TEST_F(TobumainWindow, FailuresAreReportedAndChangeNothing) {
+TEST_F(TobumainWindow, FailuresAreReportedAndChangeNothingElse) {
     struct Case {
         const char* what;
         const char* field;
         const char* text;
         std::string raw;
-        std::string event; // how the error report starts
+        std::string event;   // how the error report starts
+        std::string message; // how the message field starts: the same failure
     };
     const Case cases[] = {
-        {"diameter", "Text3", "3O", graniteRaw(), "!error type mismatch: the field Diameter (mm)"},
-        {"length", "Text4", "", graniteRaw(), "!error type mismatch: the field Length (mm)"},
+        {"diameter", "Text3", "3O", graniteRaw(), "!error type mismatch: the field Diameter (mm)",
+         "Type mismatch: the field Diameter (mm)"},
+        {"length", "Text4", "", graniteRaw(), "!error type mismatch: the field Length (mm)",
+         "Type mismatch: the field Length (mm)"},
         {"raw file", "Text3", "30", (scratch.path() / "none.raw").string(),
-         "!error file not found"},
-        {"zero diameter", "Text3", "0", graniteRaw(), "!error division by zero"},
+         "!error file not found", "File not found"},
+        {"zero diameter", "Text3", "0", graniteRaw(), "!error division by zero",
+         "Division by zero"},
     };
     for (const Case& c : cases) {
         ui::ToolWindow& w = open("tobumain");
@@ -228,7 +232,7 @@ TEST_F(TobumainWindow, FailuresAreReportedAndChangeNothing) {
         EXPECT_FALSE(go(c.raw, plotPath())) << c.what;
         EXPECT_EQ(desktop.events().back().rfind(c.event, 0), 0u) << desktop.events().back();
         EXPECT_EQ(w.text("Text5"), "0") << c.what;
-        EXPECT_EQ(w.text("Text10"), initialMessage) << c.what;
+        EXPECT_EQ(w.text("Text10").rfind(c.message, 0), 0u) << w.text("Text10");
         EXPECT_FALSE(std::filesystem::exists(plotPath())) << c.what;
         EXPECT_EQ(registry.loaded("tobumain"), &w);
         w.setText("Text3", "30");
@@ -243,8 +247,21 @@ TEST_F(TobumainWindow, AnUnwritablePlotPathIsReportedAfterTheResults) {
     EXPECT_EQ(desktop.events().back().rfind("!error bad file name", 0), 0u)
         << desktop.events().back();
     EXPECT_EQ(w.text("Text5"), "141.47"); // shown before the file was written
-    EXPECT_EQ(w.text("Text10"), initialMessage);
+    EXPECT_EQ(w.text("Text10").rfind("Bad file name: cannot write the file " + plot, 0), 0u)
+        << w.text("Text10");
     EXPECT_FALSE(std::filesystem::exists(plot));
+}
+
+// After a run that created its plot file, a run whose plot file fails must not leave
+// "... was created" beside its results.
+TEST_F(TobumainWindow, AFailedRunReplacesTheMessageOfAnEarlierOne) {
+    ui::ToolWindow& w = open("tobumain");
+    ASSERT_TRUE(go(graniteRaw(), plotPath()));
+    ASSERT_EQ(w.text("Text10"), plotPath() + " was created");
+    const std::string unwritable = (scratch.path() / "no such folder" / "s1.plt").string();
+    EXPECT_FALSE(go(graniteRaw(), unwritable));
+    EXPECT_EQ(w.text("Text10").find("was created"), std::string::npos) << w.text("Text10");
+    EXPECT_NE(w.text("Text10").find(unwritable), std::string::npos) << w.text("Text10");
 }
 
 TEST_F(TobumainWindow, CloseShowsTheLauncher) {

@@ -216,7 +216,7 @@ TEST_F(TriaxialWindow, TheOpeningPatternsAreNoFiles) {
     EXPECT_EQ(desktop.events().back().rfind("!error bad file name: ", 0), 0u)
         << desktop.events().back();
     EXPECT_NE(w.text("Text6"), "0");
-    EXPECT_EQ(w.text("Text10"), "");
+    EXPECT_EQ(w.text("Text10"), "Bad file name: *.plt: a file pattern, not a file name");
 }
 
 TEST_F(TriaxialWindow, CloseShowsTheLauncherAndReopeningStartsFresh) {
