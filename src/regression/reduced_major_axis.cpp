@@ -8,6 +8,7 @@
 namespace tobu::regression {
 
 using shell::checkedDivide;
+using shell::checkedFinite;
 using shell::checkedSingle;
 using shell::checkedSqrt;
 
@@ -17,11 +18,6 @@ void requireColumn(std::int16_t column, const char* which) {
     if (column < 0 || column > static_cast<std::int16_t>(RmaTable::maxColumn))
         throw shell::RunTimeError(shell::ErrorKind::SubscriptOutOfRange,
                                   std::string("the column of ") + which + " is outside 0 to 200");
-}
-
-// Adds a double term to a float accumulator: the sum is rounded where it is stored.
-void accumulate(float& sum, double term, const char* what) {
-    sum = checkedSingle(static_cast<double>(sum) + term, what);
 }
 
 } // namespace
@@ -49,47 +45,57 @@ RmaResult computeReducedMajorAxis(const RmaTable& table, std::size_t rows, std::
         }
     };
 
+    // Every sum is a Double taken about the means, so that a large offset cannot cancel
+    // the spread (x near 3e5 with a spread of 1 lost every digit in Single running sums);
+    // only the results are Singles.
     RmaResult fit;
-    float sumX = 0.0f;
-    float sumY = 0.0f;
+    double sumX = 0.0;
+    double sumY = 0.0;
     forEachPoint([&](double x, double y) {
         ++fit.n;
-        accumulate(sumX, x, "the sum of x");
-        accumulate(sumY, y, "the sum of y");
+        sumX += x;
+        sumY += y;
     });
     const double n = static_cast<double>(fit.n);
-    fit.xMean = checkedSingle(checkedDivide(sumX, n, "the mean of x"), "the mean of x");
-    const float yMean = checkedSingle(checkedDivide(sumY, n, "the mean of y"), "the mean of y");
-
-    float sumXX = 0.0f;
-    float sumYY = 0.0f;
+    double xMean = checkedDivide(sumX, n, "the mean of x");
+    double yMean = checkedDivide(sumY, n, "the mean of y");
+    // The mean of the deviations from the first means corrects their rounding: equal
+    // values then deviate by exactly zero, and a spread of zero stays a division by zero.
+    double shiftX = 0.0;
+    double shiftY = 0.0;
     forEachPoint([&](double x, double y) {
-        const double dx = x - static_cast<double>(fit.xMean);
-        const double dy = y - static_cast<double>(yMean);
-        accumulate(sumXX, dx * dx, "the sum of squares of x");
-        accumulate(sumYY, dy * dy, "the sum of squares of y");
+        shiftX += x - xMean;
+        shiftY += y - yMean;
     });
-    fit.sx = checkedSingle(checkedSqrt(static_cast<double>(sumXX) / n, "sx"), "sx");
-    fit.sy = checkedSingle(checkedSqrt(static_cast<double>(sumYY) / n, "sy"), "sy");
-    fit.a = checkedSingle(checkedDivide(fit.sy, fit.sx, "the slope sy/sx"), "the slope");
+    xMean += shiftX / n;
+    yMean += shiftY / n;
+    fit.xMean = checkedSingle(xMean, "the mean of x");
 
-    float sumZ = 0.0f;
+    double sumXX = 0.0;
+    double sumYY = 0.0;
     forEachPoint([&](double x, double y) {
-        const float zx = checkedSingle(
-            checkedDivide(x - static_cast<double>(fit.xMean), fit.sx, "a z-value of x"),
-            "a z-value of x");
-        const float zy =
-            checkedSingle(checkedDivide(y - static_cast<double>(yMean), fit.sy, "a z-value of y"),
-                          "a z-value of y");
-        accumulate(sumZ, static_cast<double>(zx) * static_cast<double>(zy), "the sum of zx·zy");
+        sumXX += (x - xMean) * (x - xMean);
+        sumYY += (y - yMean) * (y - yMean);
     });
-    fit.m = checkedSingle(checkedDivide(sumZ, n - 1.0, "m = R/(n - 1)"), "m");
-    if (fit.m < 0.0f)
-        fit.a = -fit.a;
-    fit.b = checkedSingle(static_cast<double>(yMean) -
-                              static_cast<double>(fit.a) * static_cast<double>(fit.xMean),
-                          "the intercept");
-    fit.r = static_cast<float>(std::sqrt(std::fabs(static_cast<double>(fit.m))));
+    const double sx = checkedSqrt(checkedFinite(sumXX, "the sum of squares of x") / n, "sx");
+    const double sy = checkedSqrt(checkedFinite(sumYY, "the sum of squares of y") / n, "sy");
+    fit.sx = checkedSingle(sx, "sx");
+    fit.sy = checkedSingle(sy, "sy");
+    double slope = checkedDivide(sy, sx, "the slope sy/sx");
+
+    double sumZ = 0.0;
+    forEachPoint([&](double x, double y) {
+        const double zx = checkedDivide(x - xMean, sx, "a z-value of x");
+        const double zy = checkedDivide(y - yMean, sy, "a z-value of y");
+        sumZ += zx * zy;
+    });
+    const double m = checkedDivide(sumZ, n - 1.0, "m = R/(n - 1)");
+    fit.m = checkedSingle(m, "m");
+    if (m < 0.0)
+        slope = -slope;
+    fit.a = checkedSingle(slope, "the slope");
+    fit.b = checkedSingle(yMean - slope * xMean, "the intercept");
+    fit.r = checkedSingle(std::sqrt(std::fabs(m)), "r");
     return fit;
 }
 

@@ -2,9 +2,11 @@
 // Reduced major axis regression of one table column on another, y = a·x + b: the slope is
 // the ratio of the standard deviations (divisor n) with the sign of the correlation.
 //
-// Every sum, mean, deviation and result is a 32-bit float, each value computed in double
-// from the stored floats and rounded where it is stored; logarithms are ln(v)/L10 in
-// double with L10 = ln 10 held as a float. Those roundings decide the printed digits.
+// Every sum is a Double taken about the means (the means from a first pass, corrected by
+// the mean deviation from them in a second), so a large offset cannot cancel a small
+// spread. The results (and the mean of x, sx and sy that the intercept error needs) are
+// kept as 32-bit floats, and that rounding decides the printed digits. Logarithms are
+// ln(v)/L10 in double with L10 = ln 10 held as a float.
 
 #include "regression/rma_table.h"
 
@@ -30,8 +32,8 @@ struct RmaResult {
 // is not above 0 is left out of every sum and of n.
 // Errors (RunTimeError): a column outside 0..200 or rows past 10000, subscript out of
 // range; no usable point, overflow (0/0); all x′ equal (or one point), division by zero,
-// or overflow when all y′ are equal too; all y′ equal, overflow; a sum that does not fit
-// a float, overflow.
+// or overflow when all y′ are equal too; all y′ equal, overflow; a result that does not
+// fit a float, overflow.
 RmaResult computeReducedMajorAxis(const RmaTable& table, std::size_t rows, std::int16_t cx,
                                   std::int16_t cy, bool logX, bool logY);
 

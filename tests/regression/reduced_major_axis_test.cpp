@@ -66,9 +66,11 @@ TEST(ReducedMajorAxis, SixPointExample) {
     EXPECT_SEVEN_DIGITS(fit.sx, 1.7078252);
     EXPECT_SEVEN_DIGITS(fit.sy, 1.6329932);
     EXPECT_SEVEN_DIGITS(fit.a, 0.9561829);
-    EXPECT_SEVEN_DIGITS(fit.m, 0.5019959);
+    // m = (6/5)·7/√(17.5·16) = 0.50199602 and r = √m = 0.70851677 exactly; Single
+    // running sums of zx·zy used to give 0.5019959 and 0.7085167. What shows is the same.
+    EXPECT_SEVEN_DIGITS(fit.m, 0.5019960);
     EXPECT_SEVEN_DIGITS(fit.b, -0.3466401);
-    EXPECT_SEVEN_DIGITS(fit.r, 0.7085167);
+    EXPECT_SEVEN_DIGITS(fit.r, 0.7085168);
     const std::optional<float> error = computeInterceptError(fit);
     ASSERT_TRUE(error.has_value());
     EXPECT_SEVEN_DIGITS(*error, 2.9962232);
@@ -77,9 +79,9 @@ TEST(ReducedMajorAxis, SixPointExample) {
 
 TEST(ReducedMajorAxis, ReversedYGiveANegativeSlope) {
     const RmaResult fit = fitOf({{1, 2}, {2, 6}, {3, 3}, {4, 4}, {5, 1}, {6, 2}});
-    EXPECT_SEVEN_DIGITS(fit.m, -0.5019959);
+    EXPECT_SEVEN_DIGITS(fit.m, -0.5019960);
     EXPECT_SEVEN_DIGITS(fit.a, -0.9561829);
-    EXPECT_SEVEN_DIGITS(fit.r, 0.7085167);
+    EXPECT_SEVEN_DIGITS(fit.r, 0.7085168);
     EXPECT_EQ(shownOf(fit), (Shown{"-9.562E-01", "6.347E+00", ".709", "5.203E+00"}));
 }
 
@@ -140,6 +142,48 @@ TEST(ReducedMajorAxis, TwoPointsFitButTheInterceptErrorDividesByZero) {
     EXPECT_EQ(errorKindOf([&] { computeInterceptError(falling); }), ErrorKind::DivisionByZero);
 }
 
+// x at offset + k/32 (exact in a Single up to 1e6), spread over 1, and y = 2.06·k/32 plus
+// a little scatter: a spread that Single running sums about zero lose to the offset.
+std::vector<std::pair<float, float>> offsetPoints(float offset, int n) {
+    std::vector<std::pair<float, float>> points;
+    for (int i = 0; i < n; ++i) {
+        const double u = ((i * 7) % 32) / 32.0;
+        points.emplace_back(static_cast<float>(offset + u),
+                            static_cast<float>(2.06 * u + 0.1 * ((i * 13) % 17) / 17.0));
+    }
+    return points;
+}
+
+struct OffsetCase {
+    const char* name;
+    float offset;
+    int n;
+    double a, b, m; // of the exact fit to the stored Singles, to 10 digits
+    const char* shownA;
+    const char* shownB;
+};
+
+class LargeMean : public testing::TestWithParam<OffsetCase> {};
+
+TEST_P(LargeMean, KeepsTheSlope) {
+    const OffsetCase& c = GetParam();
+    const RmaResult fit = fitOf(offsetPoints(c.offset, c.n));
+    EXPECT_EQ(fit.n, c.n);
+    EXPECT_SEVEN_DIGITS(fit.a, c.a);
+    EXPECT_SEVEN_DIGITS(fit.b, c.b);
+    EXPECT_SEVEN_DIGITS(fit.m, c.m);
+    EXPECT_EQ(shell::formatNumber(fit.a, "0.000E+00"), c.shownA);
+    EXPECT_EQ(shell::formatNumber(fit.b, "0.000E+00"), c.shownB);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReducedMajorAxis, LargeMean,
+    testing::Values(OffsetCase{"ThreeThousandPointsAt3e5", 3e5f, 3000, 2.062452812, -618735.797616,
+                               0.999160541, "2.062E+00", "-6.187E+05"},
+                    OffsetCase{"TenPointsAt1e6", 1e6f, 10, 2.072802981, -2072802.94915, 1.10950412,
+                               "2.073E+00", "-2.073E+06"}),
+    [](const testing::TestParamInfo<OffsetCase>& info) { return info.param.name; });
+
 struct FailureCase {
     const char* name;
     std::vector<std::pair<float, float>> points;
@@ -163,7 +207,11 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"AllXEqual", {{2, 1}, {2, 3}, {2, 4}}, false, ErrorKind::DivisionByZero},
         FailureCase{"AllPointsEqual", {{2, 1}, {2, 1}, {2, 1}}, false, ErrorKind::Overflow},
         FailureCase{"AllYEqual", {{1, 5}, {2, 5}, {3, 5}}, false, ErrorKind::Overflow},
-        FailureCase{"SumTooLargeForAFloat", {{3e38f, 1}, {3e38f, 2}}, false, ErrorKind::Overflow}),
+        // A slope of 5e45 does not fit the Single it is kept in.
+        FailureCase{"SlopeTooLargeForAFloat",
+                    {{1, -3e38f}, {1.0000001f, 3e38f}},
+                    false,
+                    ErrorKind::Overflow}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
 TEST(ReducedMajorAxis, ColumnsOutsideTheTableAreOutOfRange) {
