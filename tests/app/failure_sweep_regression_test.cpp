@@ -57,15 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 const std::string kPoints = "1 2\r\n2 1\r\n3 4\r\n4 3\r\n5 6\r\n6 2\r\n";
 
-// rma loads the file picked (its path goes into Text1 first), then fails.
+// rma fails to load the file picked: the window stays as it was, its path field included.
 SweepCase rmaLoad(std::string name, std::string bytes, ErrorKind kind, std::string detail) {
-    return {name,
-            "Command3",
-            {"--pick={folder}/data.txt"},
-            kind,
-            std::move(detail),
-            {{"data.txt", std::move(bytes)}},
-            {"Text1\t{folder}/data.txt"}};
+    return {name, "Command3",        {"--pick={folder}/data.txt"},
+            kind, std::move(detail), {{"data.txt", std::move(bytes)}}};
 }
 
 // rma loads the points, which succeeds, then "Calculate" fails.
@@ -85,25 +80,16 @@ INSTANTIATE_TEST_SUITE_P(
         {"rma",
          {},
          {
-             {"CancelledFirstPick",
-              "Command3",
-              {},
-              ErrorKind::BadFileName,
-              "the input file name is empty"},
              {"MissingFile",
               "Command3",
               {"--pick={folder}/none.txt"},
               ErrorKind::FileNotFound,
-              "{folder}/none.txt",
-              {},
-              {"Text1\t{folder}/none.txt"}},
+              "{folder}/none.txt"},
              {"FolderAsFile",
               "Command3",
               {"--pick={folder}"},
               ErrorKind::FileNotFound,
-              "Is a directory",
-              {},
-              {"Text1\t{folder}"}},
+              "Is a directory"},
              rmaLoad("EmptyFile", "", ErrorKind::Overflow, "is empty: its items per line are 0/0"),
              rmaLoad("ValueTooLargeForASingle", "1 2\r\n3 4e39\r\n", ErrorKind::Overflow,
                      "item 4 of the file {folder}/data.txt (4e39) does not fit a Single"),

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace tobu::regression::ui {
 
@@ -54,9 +56,18 @@ public:
     }
 
 private:
+    // A load that fails leaves the window as it was: the path, the table and the counts of
+    // the last good load, so "Calculate" never runs on one file while the field names another.
+    // The new file is read over a copy of the table, since a narrower file keeps the cells it
+    // does not reach.
     void load() {
-        setText("Text1", pickFile(*this, "CommonDialog4", nullptr, false).toStdString());
-        const RmaCounts counts = loadRmaTable(table_, text("Text1"));
+        const std::string path = pickFile(*this, "CommonDialog4", nullptr, false).toStdString();
+        if (path.empty())
+            return; // a cancel changes nothing
+        RmaTable loaded = table_;
+        const RmaCounts counts = loadRmaTable(loaded, path);
+        table_ = std::move(loaded);
+        setText("Text1", path);
         setText("Text7", shell::numberToText(static_cast<std::int32_t>(counts.itemsPerLine)));
         setControlEnabled("Command1", true);
     }

@@ -1,5 +1,7 @@
 #include "shell/ui/picture_box.h"
 
+#include "shell/segment_clip.h"
+
 #include "shell/recording_surface.h"
 #include "shell/ui/twips.h"
 
@@ -120,7 +122,16 @@ void PictureBox::line(shell::PointF from, shell::PointF to, shell::Rgb colour) {
     QPainter& p = painter();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(toColour(colour), 0)); // cosmetic: one device pixel wide
-    p.drawLine(toPixels(from), toPixels(to));
+    // Only the part that can show goes to the rasteriser: ends far outside the picture (a huge
+    // line length) would overflow its coordinates and the whole line would vanish.
+    const QPointF a = toPixels(from);
+    const QPointF b = toPixels(to);
+    constexpr double margin = 2.0;
+    const QSizeF logical = image_.deviceIndependentSize();
+    if (const auto shown = shell::clipSegment(
+            {{a.x(), a.y()}, {b.x(), b.y()}},
+            {-margin, -margin, logical.width() + margin, logical.height() + margin}))
+        p.drawLine(QPointF(shown->from.x, shown->from.y), QPointF(shown->to.x, shown->to.y));
     tell([&] { return shell::describeLine(from, to, colour); });
     changed();
 }

@@ -59,11 +59,10 @@ TEST(RegressionPress, ReducedMajorAxisLogLogAndNumberOfRaws) {
               (Lines{"Text1\t" + fixture("rma_seven_items_three_lines.txt"), "Text7\t2"}));
 }
 
-TEST(RegressionPress, ReducedMajorAxisEmptyPathFails) {
+TEST(RegressionPress, ReducedMajorAxisCancelledPickChangesNothing) {
     const auto outcome = runPress({"rma", "Command3"});
-    EXPECT_EQ(outcome.exitStatus, 1);
-    ASSERT_EQ(outcome.lines.size(), 1u);
-    EXPECT_EQ(outcome.lines[0].rfind("!error bad file name: ", 0), 0u);
+    EXPECT_EQ(outcome.exitStatus, 0) << outcome.errorText;
+    EXPECT_TRUE(outcome.lines.empty());
 }
 
 TEST(RegressionPress, QuadraticSolvesThenCannot) {

@@ -1,5 +1,5 @@
-#include "support/layout_check.h"
 #include "support/fixture_path.h"
+#include "support/layout_check.h"
 #include "support/window_fixture.h"
 
 #include <QLineEdit>
@@ -139,21 +139,34 @@ TEST_F(RmaWindow, CalculateBeforeAnyLoadDoesNothing) {
     EXPECT_EQ(desktop.events(), std::vector<std::string>{"!show rma"});
 }
 
-TEST_F(RmaWindow, CancellingTheFirstPickIsABadFileName) {
+TEST_F(RmaWindow, CancellingAPickChangesNothing) {
     open("rma");
-    EXPECT_FALSE(w().click("Command3")); // nothing queued: a cancel, and the name is empty
-    EXPECT_EQ(desktop.events().back().rfind("!error bad file name: ", 0), 0u);
+    EXPECT_TRUE(w().click("Command3")); // nothing queued: a cancel
+    EXPECT_EQ(desktop.events(), std::vector<std::string>{"!show rma"});
     EXPECT_FALSE(w().isControlEnabled("Command1"));
-    EXPECT_EQ(programEnds, 0);
+    ASSERT_TRUE(loadFixture("rma_points.txt"));
+    const std::string path = w().text("Text1");
+    EXPECT_TRUE(w().click("Command3"));
+    EXPECT_EQ(w().text("Text1"), path);
+    EXPECT_EQ(w().text("Text7"), "2");
+    EXPECT_TRUE(w().isControlEnabled("Command1"));
 }
 
-TEST_F(RmaWindow, TheTableOutlivesAFailedLoadAndFeedsTheNextCalculate) {
+// After a failed load the field still names the file whose table "Calculate" uses.
+TEST_F(RmaWindow, AFailedLoadLeavesTheEarlierFileTableAndCounts) {
     open("rma");
     ASSERT_TRUE(loadFixture("rma_points.txt"));
+    const std::string loaded = w().text("Text1");
     const std::string missing = (folder.path() / "missing.txt").string();
     EXPECT_FALSE(load(missing));
     EXPECT_EQ(desktop.events().back().rfind("!error file not found: ", 0), 0u);
-    EXPECT_EQ(w().text("Text1"), missing);
+    std::string tooWide; // past the 200 columns the window holds
+    for (int i = 0; i < 201; ++i)
+        tooWide += "1 ";
+    EXPECT_FALSE(load(folder.write("wide.txt", tooWide)));
+    EXPECT_EQ(desktop.events().back().rfind("!error subscript out of range: ", 0), 0u);
+    EXPECT_EQ(w().text("Text1"), loaded);
+    EXPECT_EQ(w().text("Text7"), "2");
     EXPECT_TRUE(w().isControlEnabled("Command1"));
     ASSERT_TRUE(w().click("Command1"));
     EXPECT_EQ(shown(), (Shown{"9.562E-01", "-3.466E-01", ".709", "2.996E+00"}));

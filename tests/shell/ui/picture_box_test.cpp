@@ -62,6 +62,22 @@ TEST(PictureBox, OperationsOfEveryKindLandInTheOrderDrawn) {
     EXPECT_EQ(drawn.pixelColor(10, 40), gray);
 }
 
+// A direction line of a huge length: its ends lie far beyond the rasteriser's reach, but the
+// part across the picture still shows, as it does for any other length.
+TEST(PictureBox, LinesWhoseEndsLieFarOutsideStillShowTheirVisiblePart) {
+    QWidget parent;
+    PictureBox picture(&parent, 1500, 750, contourLike());
+    for (const float far : {1e4f, 1e10f, 3e38f}) {
+        picture.cls();
+        picture.line({-far, 25}, {far, 25}, shell::Rgb{0, 0, 255});
+        picture.line({50, -far}, {50, far}, shell::Rgb{255, 0, 0});
+        EXPECT_EQ(picture.image().pixelColor(10, 25), QColor(0, 0, 255)) << far;
+        EXPECT_EQ(picture.image().pixelColor(90, 25), QColor(0, 0, 255)) << far;
+        EXPECT_EQ(picture.image().pixelColor(50, 5), QColor(255, 0, 0)) << far;
+        EXPECT_EQ(picture.image().pixelColor(50, 45), QColor(255, 0, 0)) << far;
+    }
+}
+
 TEST(PictureBox, TellsEachOperationToItsObserver) {
     QWidget parent;
     PictureLayout layout = contourLike();
