@@ -2,7 +2,9 @@
 
 #include "shell/checked_math.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tobu::stress {
 
@@ -15,9 +17,14 @@ constexpr double kRightAngle = 1.5708;
 constexpr double kHalfRightAngle = 0.785398;
 
 constexpr int kMaxRotations = 100;
-constexpr double kConverged = 1e-5;      // a pivot below this ends the rotations
-constexpr double kEqualDiagonal = 1e-10; // closer diagonal elements take the fixed angle
-constexpr double kLarge = 1e-6;          // a direction component above this may be a divisor
+// A pivot no larger than this many unit round-offs of the tensor's own Frobenius norm ends
+// the rotations: below that it is rounding, whatever the units the tensor was typed in.
+// Rotations leave their pivot at about one unit round-off of the norm, so two are enough
+// to stop, and stopping there leaves each direction off by no more than rounding over the
+// gap between principal values, which double precision cannot do better than.
+constexpr double kConvergedRoundoffs = 2.0;
+constexpr double kUnitRoundoff = std::numeric_limits<double>::epsilon() / 2.0;
+constexpr double kLarge = 1e-6; // a direction component above this may be a divisor
 
 double finiteComponent(double x) {
     return shell::checkedFinite(x, "a stress component while rotating to principal axes");
@@ -47,6 +54,23 @@ void rotate(Matrix3& a, Matrix3& v, std::size_t p, std::size_t q, double t) {
     }
 }
 
+// kConvergedRoundoffs unit round-offs of √(Σ a_ij²), taken of the matrix divided by its
+// largest magnitude and scaled back in an order that neither overflows for a huge tensor
+// nor underflows for a tiny one.
+double convergedPivot(const Matrix3& a) {
+    double largest = 0.0;
+    for (const auto& row : a)
+        for (const double value : row)
+            largest = std::max(largest, std::fabs(value));
+    if (largest == 0.0)
+        return 0.0;
+    double sum = 0.0;
+    for (const auto& row : a)
+        for (const double value : row)
+            sum += (value / largest) * (value / largest);
+    return kConvergedRoundoffs * kUnitRoundoff * largest * std::sqrt(sum);
+}
+
 } // namespace
 
 Matrix3 tensorMatrix(const StressTensorENV& t) {
@@ -56,6 +80,7 @@ Matrix3 tensorMatrix(const StressTensorENV& t) {
 
 EigenSystem3 jacobiEigen3(const Matrix3& matrix) {
     Matrix3 a = matrix;
+    const double converged = convergedPivot(a);
     Matrix3 v{Vector3{1.0, 0.0, 0.0}, Vector3{0.0, 1.0, 0.0}, Vector3{0.0, 0.0, 1.0}};
     EigenSystem3 result;
     constexpr std::size_t kPairs[3][2] = {{0, 1}, {0, 2}, {1, 2}};
@@ -72,15 +97,17 @@ EigenSystem3 jacobiEigen3(const Matrix3& matrix) {
             }
         }
         // No pivot (p == q) when the off-diagonal elements are exactly zero.
-        if (p == q || std::fabs(a[p][q]) < kConverged) {
+        if (p == q || std::fabs(a[p][q]) <= converged) {
             result.converged = true;
             break;
         }
         const double difference = finiteComponent(a[p][p] - a[q][q]);
+        const double twiceTheShear = finiteComponent(2.0 * a[p][q]);
+        // Diagonal elements equal to within rounding of the pivot take the fixed angle: the
+        // tangent would only say 45 degrees to the last bit, or divide by zero.
         double t = kHalfRightAngle;
-        if (std::fabs(difference) >= kEqualDiagonal)
-            t = 0.5 * std::atan(shell::checkedDivide(2.0 * a[p][q], difference,
-                                                     "the tangent of a Jacobi rotation"));
+        if (std::fabs(difference) > kUnitRoundoff * std::fabs(twiceTheShear))
+            t = 0.5 * std::atan(twiceTheShear / difference);
         rotate(a, v, p, q, t);
         ++result.rotations;
     }

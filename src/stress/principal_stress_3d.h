@@ -8,7 +8,7 @@
 // axis, not an oriented vector: the forward computation reports its upward (or horizontal)
 // end, theta in [0, 90.0002], phai in [0, 360).
 //
-// All arithmetic is in Double; tolerances are absolute, in the units the user typed.
+// All arithmetic is in Double; the rotations stop relative to the tensor's own size.
 // A result too large for a Double raises RunTimeError (overflow); nothing returns inf or nan.
 
 #include <array>
@@ -55,16 +55,17 @@ struct EigenSystem3 {
     std::array<double, 3> values{};
     Matrix3 vectors{};
     int rotations = 0;
-    bool converged = false; // false when the 100th rotation left a pivot of 1e-5 or more
+    bool converged = false; // false when the 100th rotation left a pivot above rounding
 };
 
 // Row E = (sigE, tauEN, tauVE), row N = (tauEN, sigN, tauNV), row V = (tauVE, tauNV, sigV).
 Matrix3 tensorMatrix(const StressTensorENV& tensor);
 
 // Classical Jacobi method on a symmetric matrix: rotates on the largest off-diagonal element
-// (pairs scanned (1,2), (1,3), (2,3), a later one only when strictly larger) until it is below
-// 1e-5, at most 100 rotations. Nearly equal diagonal elements (difference below 1e-10) take
-// the fixed angle 0.785398.
+// (pairs scanned (1,2), (1,3), (2,3), a later one only when strictly larger) until it is no
+// more than two unit round-offs of the matrix's Frobenius norm, at most 100 rotations. The
+// test is relative, so the same tensor in other units gives the same directions. Diagonal
+// elements equal to within rounding of the pivot take the fixed angle 0.785398.
 EigenSystem3 jacobiEigen3(const Matrix3& matrix);
 
 // The angles of the axis through (l, m, n), of any nonzero length. A zero vector raises
