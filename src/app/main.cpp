@@ -3,11 +3,13 @@
 #include "app/command.h"
 #include "app/window_catalog.h"
 #include "shell/ui/gui_desktop.h"
+#include "shell/ui/launcher_window.h"
 #include "shell/ui/window_registry.h"
 
 #include <QApplication>
 #include <csignal>
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -27,6 +29,10 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     // Likewise a plot file sent to a pipe whose reader has gone: the write fails with EPIPE.
     std::signal(SIGPIPE, SIG_IGN);
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::printf("tobu %s\n", tobu::ui::programVersion().toUtf8().constData());
+        return 0;
+    }
     const tobu::app::Command* command = argc >= 2 ? tobu::app::findCommand(argv[1]) : nullptr;
     if (command && !command->buildsWindows)
         return command->run(std::vector<std::string>(argv + 2, argv + argc));

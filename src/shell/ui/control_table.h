@@ -34,11 +34,12 @@ struct ControlEntry {
     std::string describes; // for a label: the field it names, so errors can say "sigx"
     std::string errorName; // for a field in a table: how errors name it ("s1 phai")
     bool enabled = true;
-    bool multiLine = false;   // text field with several lines and a vertical scroll bar
-    bool selected = false;    // option button selected, check box checked
-    bool borderless = false;  // frame drawn without border or caption
-    double fontPoints = 0.0;  // 0: the default font
-    QStringList fontFamilies; // first choice first; empty: the default family
+    bool multiLine = false;     // text field with several lines and a vertical scroll bar
+    bool selected = false;      // option button selected, check box checked
+    bool borderless = false;    // frame drawn without border or caption
+    bool indicatorOnly = false; // option button whose caption a label beside it shows
+    double fontPoints = 0.0;    // 0: the default font
+    QStringList fontFamilies;   // first choice first; empty: the default family
 
     ControlEntry& in(std::string frame) {
         container = std::move(frame);
@@ -58,6 +59,10 @@ struct ControlEntry {
     }
     ControlEntry& on() {
         selected = true;
+        return *this;
+    }
+    ControlEntry& besideItsLabel() {
+        indicatorOnly = true;
         return *this;
     }
     ControlEntry& noBorder() {

@@ -68,11 +68,17 @@ std::unique_ptr<ToolWindow> buildLauncher(WindowRegistry& registry) {
     return window;
 }
 
+QString programVersion() {
+    return QStringLiteral(TOBU_VERSION);
+}
+
 std::unique_ptr<ToolWindow> buildAbout(WindowRegistry& registry) {
     WindowLayout layout{"about", QStringLiteral("about"), 1710, 1290};
     layout.controls = {
-        label("Label1", QStringLiteral("tobu\nRock mechanics and rock testing calculators"), 120,
-              120, 1452, 732),
+        label("Label1",
+              QStringLiteral("tobu ") + programVersion() +
+                  QStringLiteral("\nRock mechanics and\nrock testing tools"),
+              120, 120, 1452, 732),
         button("Command1", QStringLiteral("OK"), 360, 840, 972, 372),
     };
     auto window = std::make_unique<ToolWindow>(registry, layout);

@@ -1,6 +1,7 @@
 #pragma once
 // The launcher `Main`: twelve buttons that open the tools, the about window, and "Exit".
 
+#include <QString>
 #include <memory>
 
 namespace tobu::ui {
@@ -10,5 +11,8 @@ class WindowRegistry;
 
 std::unique_ptr<ToolWindow> buildLauncher(WindowRegistry& registry);
 std::unique_ptr<ToolWindow> buildAbout(WindowRegistry& registry);
+
+// The program's version, as the build gives it ("0.1").
+QString programVersion();
 
 } // namespace tobu::ui

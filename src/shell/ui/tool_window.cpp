@@ -1,6 +1,7 @@
 #include "shell/ui/tool_window.h"
 
 #include "shell/number_text.h"
+#include "shell/ui/caption_fit.h"
 #include "shell/ui/desktop.h"
 #include "shell/ui/picture_box.h"
 #include "shell/ui/twips.h"
@@ -83,6 +84,7 @@ void ToolWindow::build(const WindowLayout& layout) {
     setObjectName(QString::fromStdString(layout.name));
     setWindowTitle(layout.caption);
     setFixedSize(twipsToPixels(layout.clientWidth), twipsToPixels(layout.clientHeight));
+    setFont(windowFont());
     if (layout.background) {
         QPalette palette = this->palette();
         palette.setColor(QPalette::Window, *layout.background);
@@ -105,6 +107,7 @@ void ToolWindow::build(const WindowLayout& layout) {
         if (!control.errorName.empty())
             labels_[control.name] = control.errorName;
     }
+    fitCaptions(this);
 }
 
 QWidget* ToolWindow::makeControl(const ControlEntry& control, QWidget* parent,
@@ -115,6 +118,8 @@ QWidget* ToolWindow::makeControl(const ControlEntry& control, QWidget* parent,
         auto* label = new QLabel(control.text, parent);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // A label's box may reach over the field it names: clicks go to the field.
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
         widget = label;
         break;
     }
@@ -160,6 +165,11 @@ QWidget* ToolWindow::makeControl(const ControlEntry& control, QWidget* parent,
         if (!group)
             group = new QButtonGroup(this);
         group->addButton(radio);
+        if (control.indicatorOnly) {
+            // Only the indicator shows; the label beside it says what it chooses.
+            radio->setProperty(kIndicatorOnly, true);
+            radio->setAccessibleName(control.text);
+        }
         choices_[control.name] = radio;
         widget = radio;
         break;

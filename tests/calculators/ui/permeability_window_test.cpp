@@ -38,7 +38,9 @@ TEST_F(PermeabilityWindow, LayoutInPixelsOfFifteenTwips) {
         ASSERT_NE(label, nullptr) << caption;
         const QRect fieldRect = w.findChild<QLineEdit*>(field)->geometry();
         EXPECT_EQ(label->x(), 8) << caption;
-        EXPECT_EQ(label->y(), fieldRect.y()) << caption;
+        // A label may step a pixel or two down, clear of the button above it.
+        EXPECT_GE(label->y(), fieldRect.y()) << caption;
+        EXPECT_LE(label->y(), fieldRect.y() + 2) << caption;
         EXPECT_LE(label->geometry().right(), fieldRect.left()) << caption;
         EXPECT_GE(label->geometry().right(), fieldRect.left() - 4) << caption;
         EXPECT_EQ(w.labelOf(field), caption);

@@ -1,3 +1,4 @@
+#include "support/layout_check.h"
 #include "support/window_fixture.h"
 
 #include <QPushButton>
@@ -38,9 +39,10 @@ TEST_F(Launcher, TwelveButtonsStandWhereTheTwipsPutThem) {
         // A caption too wide for its button wraps onto a second line.
         EXPECT_EQ(pushButton->text().replace(QLatin1Char('\n'), QLatin1Char(' ')),
                   QString::fromUtf8(b.caption));
-        EXPECT_EQ(pushButton->geometry(), QRect(qRound(b.left / 15.0), qRound(b.top / 15.0),
-                                                qRound(b.width / 15.0), qRound(b.height / 15.0)))
-            << b.name;
+        expectPlaced(pushButton,
+                     QRect(qRound(b.left / 15.0), qRound(b.top / 15.0), qRound(b.width / 15.0),
+                           qRound(b.height / 15.0)),
+                     b.name);
     }
     EXPECT_DOUBLE_EQ(w.findChild<QPushButton*>("Command9")->font().pointSizeF(), 7.5);
 }

@@ -1,5 +1,6 @@
 #include "shell/ui/picture_box.h"
 #include "stress/ui/drawing_match.h"
+#include "support/layout_check.h"
 #include "support/window_fixture.h"
 
 #include <QLabel>
@@ -151,20 +152,22 @@ TEST_F(Sig3Window, ButtonsAndOptionsStandWhereTheTwipsPutThem) {
         const char* name;
         const char* caption;
         int left, top; // on the window
+        int height;
         bool selected;
     };
     const OptionCase options[] = {
-        {"Option1", "Write all", 3840, 4920, true},
-        {"Option2", "Omit stress values", 3840, 5280, false},
-        {"Option3", "Omit all captions", 3840, 5640, false},
-        {"Option4", "Write x and y", 3840, 6240, false},
-        {"Option5", "Write ENWS", 3840, 6360, true},
+        {"Option1", "Write all", 3840, 4920, 255, true},
+        {"Option2", "Omit stress values", 3840, 5280, 255, false},
+        {"Option3", "Omit all captions", 3840, 5640, 255, false},
+        {"Option4", "Write x and y", 3840, 6240, 120, false},
+        {"Option5", "Write ENWS", 3840, 6360, 255, true},
     };
     for (const auto& o : options) {
         auto* radio = w.findChild<QRadioButton*>(o.name);
         ASSERT_NE(radio, nullptr) << o.name;
         EXPECT_EQ(radio->text(), QString::fromUtf8(o.caption)) << o.name;
-        EXPECT_EQ(radio->mapTo(&w, QPoint(0, 0)), twips(o.left, o.top, 0, 0).topLeft()) << o.name;
+        const QPoint offset = radio->parentWidget()->mapTo(&w, QPoint(0, 0));
+        expectPlaced(radio, twips(o.left, o.top, 2280, o.height).translated(-offset), o.name);
         EXPECT_EQ(w.isSelected(o.name), o.selected) << o.name;
     }
     // The caption options sit in their own (borderless) frame: the two groups are separate.

@@ -1,0 +1,205 @@
+#include "shell/ui/caption_fit.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFont>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+
+namespace tobu::ui {
+
+namespace {
+
+// The widest of the caption's lines, and their count.
+QSize textBlock(const QFontMetrics& metrics, const QString& text) {
+    int width = 0;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const QString& line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    return {width, metrics.height() * static_cast<int>(lines.size())};
+}
+
+int buttonMargin(const QWidget* button) {
+    return button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+           button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+}
+
+QRect groupTitle(const QGroupBox* box) {
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    option.textAlignment = box->alignment();
+    option.lineWidth = 1;
+    return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
+                                        box);
+}
+
+// A frame holds other controls: a titled group box, or a plain borderless frame.
+bool isFrame(const QWidget* control) {
+    return qobject_cast<const QGroupBox*>(control) ||
+           control->metaObject() == &QFrame::staticMetaObject;
+}
+
+bool isChoice(const QWidget* control) {
+    return qobject_cast<const QRadioButton*>(control) || qobject_cast<const QCheckBox*>(control);
+}
+
+} // namespace
+
+QFont windowFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setPointSizeF(8.0);
+    return font;
+}
+
+QSize captionNeeds(const QWidget* control) {
+    const QFontMetrics metrics(control->font());
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        if (label->text().isEmpty())
+            return {};
+        // As the label itself measures it: glyphs may reach a pixel past their advance.
+        return metrics
+            .boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, label->text())
+            .size();
+    }
+    if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+        if (button->text().isEmpty())
+            return {};
+        const QSize text = textBlock(metrics, button->text());
+        return text + QSize(2 * buttonMargin(button), 4);
+    }
+    if (isChoice(control)) {
+        const auto* choice = static_cast<const QAbstractButton*>(control);
+        if (choice->property(kIndicatorOnly).toBool())
+            return {
+                choice->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, choice),
+                choice->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, choice)};
+        if (choice->text().isEmpty())
+            return {};
+        return choice->sizeHint();
+    }
+    if (const auto* box = qobject_cast<const QGroupBox*>(control)) {
+        if (box->title().isEmpty())
+            return {};
+        return {box->minimumSizeHint().width(), groupTitle(box).height()};
+    }
+    return {};
+}
+
+QRect visiblePart(const QWidget* control) {
+    const QRect whole = control->geometry();
+    const QSize needs = captionNeeds(control);
+    if (qobject_cast<const QLabel*>(control)) {
+        if (needs.isEmpty())
+            return {};
+        const auto* label = static_cast<const QLabel*>(control);
+        const QRect text =
+            QFontMetrics(label->font())
+                .boundingRect(QRect(0, 0, whole.width(), whole.height()),
+                              Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label->text());
+        return text.translated(whole.topLeft()).intersected(whole);
+    }
+    if (isChoice(control)) {
+        // The indicator and the caption sit in a band across the middle of the control.
+        const int band = std::min(
+            whole.height(), std::max(QFontMetrics(control->font()).height(),
+                                     control->style()->pixelMetric(
+                                         QStyle::PM_ExclusiveIndicatorHeight, nullptr, control)));
+        const int reach = control->property(kIndicatorOnly).toBool()
+                              ? control->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth,
+                                                              nullptr, control)
+                              : needs.width();
+        return {whole.left(), whole.top() + (whole.height() - band) / 2,
+                std::min(reach, whole.width()), band};
+    }
+    if (const auto* box = qobject_cast<const QGroupBox*>(control)) {
+        if (box->title().isEmpty())
+            return {};
+        return groupTitle(box).translated(whole.topLeft()).intersected(whole);
+    }
+    return whole;
+}
+
+namespace {
+
+// Moves control to the first of the sizes, anchored at any of its corners, that keeps it inside
+// its parent and clear of every other control there. Returns whether one was found.
+bool isClear(const QWidget* control, const QList<QWidget*>& siblings) {
+    const QRect seen = visiblePart(control);
+    return std::none_of(siblings.begin(), siblings.end(), [&](const QWidget* other) {
+        // A frame is a box other controls stay out of, not only its title.
+        return other != control &&
+               (isFrame(other) ? other->geometry() : visiblePart(other)).intersects(seen);
+    });
+}
+
+bool growIntoFreeSpace(QWidget* control, const QList<QWidget*>& siblings,
+                       std::initializer_list<QSize> sizes) {
+    const QRect now = control->geometry();
+    for (const QSize& size : sizes) {
+        const std::array<QRect, 4> tries = {
+            QRect(now.topLeft(), size),
+            QRect(QPoint(now.right() + 1 - size.width(), now.top()), size),
+            QRect(QPoint(now.left(), now.bottom() + 1 - size.height()), size),
+            QRect(QPoint(now.right() + 1 - size.width(), now.bottom() + 1 - size.height()), size),
+        };
+        for (const QRect& grown : tries) {
+            if (!control->parentWidget()->rect().contains(grown))
+                continue;
+            control->setGeometry(grown);
+            if (isClear(control, siblings))
+                return true;
+            control->setGeometry(now);
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void fitCaptions(QWidget* container) {
+    const QList<QWidget*> controls = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls) {
+        if (isFrame(control))
+            fitCaptions(control);
+        const QSize needs = captionNeeds(control);
+        const QSize now = control->size();
+        if (needs.isEmpty() || (needs.width() <= now.width() && needs.height() <= now.height()))
+            continue;
+        const QSize whole(std::max(needs.width(), now.width()),
+                          std::max(needs.height(), now.height()));
+        // A label that cannot have the room for one line may take more lines instead.
+        const auto* label = qobject_cast<const QLabel*>(control);
+        const QSize wrapped =
+            label ? QSize(now.width(), std::max(now.height(), label->heightForWidth(now.width())))
+                  : whole;
+        growIntoFreeSpace(control, controls, {whole, wrapped});
+    }
+    // Boxes rounded from twips to pixels may touch by a pixel or two: the later control
+    // steps aside when it can.
+    for (QWidget* control : controls) {
+        if (isClear(control, controls))
+            continue;
+        const QPoint at = control->pos();
+        for (const QPoint step : {QPoint(0, 1), QPoint(0, -1), QPoint(0, 2), QPoint(0, -2),
+                                  QPoint(1, 0), QPoint(-1, 0), QPoint(2, 0), QPoint(-2, 0)}) {
+            control->move(at + step);
+            if (container->rect().contains(control->geometry()) && isClear(control, controls))
+                break;
+            control->move(at);
+        }
+    }
+}
+
+} // namespace tobu::ui

@@ -1,0 +1,37 @@
+#pragma once
+// Captions laid out in twips for a narrow system font of long ago do not all fit their boxes in
+// today's fonts. These functions measure what a control's caption needs and what part of the
+// control the user sees; fitCaptions lets a control whose caption does not fit grow into free
+// space beside it, never over another control.
+
+#include <QFont>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace tobu::ui {
+
+// The property of an option button that shows only its indicator, its caption cut off: the
+// label beside it carries the caption.
+inline constexpr const char* kIndicatorOnly = "indicatorOnly";
+
+// The font every window is drawn in: a sans family with the metrics of the one the layouts
+// were measured against, at 8 points.
+QFont windowFont();
+
+// The size the control needs to show its caption whole, in its own font: a label's text on
+// one line, a button's caption inside its margins, an option's or check box's indicator and
+// caption, a frame's title. Controls without a caption need nothing: an empty size.
+QSize captionNeeds(const QWidget* control);
+
+// The part of the control, in its parent's coordinates, that shows something: a label's text,
+// an option's indicator and caption, a frame's title; the whole control for anything else.
+QRect visiblePart(const QWidget* control);
+
+// For every control under container (frames included) whose caption does not fit, tries the
+// needed size anchored at each corner of the control in turn and takes the first that stays
+// inside its parent and clear of every other control beside it.
+void fitCaptions(QWidget* container);
+
+} // namespace tobu::ui
