@@ -3,13 +3,17 @@
 #include "app/envelope_command.h"
 #include "app/press_driver.h"
 
+#include <algorithm>
+
 namespace tobu::app {
 
 namespace {
 
 constexpr Command commands[] = {
-    {"press", true, runPress},
-    {"envelope", false, runEnvelopeCommand},
+    {"press", true, runPress,
+     "drive one window headless: set fields, click buttons, print results"},
+    {"envelope", false, runEnvelopeCommand,
+     "fit Mohr-Coulomb and Hoek-Brown strength envelopes to sigma3-sigma1 pairs"},
 };
 
 } // namespace
@@ -19,6 +23,20 @@ const Command* findCommand(std::string_view name) {
         if (command.name == name)
             return &command;
     return nullptr;
+}
+
+std::string programHelp() {
+    std::string help = "usage: tobu                 start the launcher of the tool windows\n"
+                       "       tobu COMMAND ...     run a command without a display\n"
+                       "       tobu --help | --version\n"
+                       "\n"
+                       "commands (each has --help):\n";
+    for (const Command& command : commands) {
+        std::string line = "  " + std::string(command.name);
+        line.resize(std::max<std::size_t>(line.size() + 2, 12), ' ');
+        help += line + std::string(command.summary) + "\n";
+    }
+    return help;
 }
 
 } // namespace tobu::app

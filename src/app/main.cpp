@@ -5,10 +5,12 @@
 #include "shell/ui/gui_desktop.h"
 #include "shell/ui/launcher_window.h"
 #include "shell/ui/window_registry.h"
+#include "shell/visible_text.h"
 
 #include <QApplication>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 namespace {
@@ -20,6 +22,19 @@ void dropPlatformNotices(QtMsgType type, const QMessageLogContext&, const QStrin
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
 
+// While the launcher's application starts: a fatal message there means no platform could be
+// opened, which for a desktop program means no display.
+void tellMissingDisplay(QtMsgType type, const QMessageLogContext&, const QString&) {
+    if (type != QtFatalMsg)
+        return; // the plugin notices that come before it explain nothing to a user
+    const char* display = std::getenv("DISPLAY");
+    std::fprintf(stderr,
+                 "tobu: no display could be opened (DISPLAY is %s); start tobu in a desktop "
+                 "session, or use a command such as `tobu press` (see tobu --help)\n",
+                 display && *display ? display : "not set");
+    std::_Exit(1);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -29,21 +44,42 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     // Likewise a plot file sent to a pipe whose reader has gone: the write fails with EPIPE.
     std::signal(SIGPIPE, SIG_IGN);
-    if (argc == 2 && std::string_view(argv[1]) == "--version") {
-        std::printf("tobu %s\n", tobu::ui::programVersion().toUtf8().constData());
-        return 0;
+    const tobu::app::Command* command = nullptr;
+    if (argc >= 2) {
+        const std::string_view first = argv[1];
+        if (first == "--help" || first == "-h") {
+            std::fputs(tobu::app::programHelp().c_str(), stdout);
+            return 0;
+        }
+        if (first == "--version") {
+            std::printf("tobu %s\n", tobu::ui::programVersion().toUtf8().constData());
+            return 0;
+        }
+        command = tobu::app::findCommand(first);
+        if (!command) {
+            std::fprintf(stderr, "tobu: unknown command or option %s\n\n%s",
+                         tobu::shell::visibleText(first).c_str(), tobu::app::programHelp().c_str());
+            return 2;
+        }
     }
-    const tobu::app::Command* command = argc >= 2 ? tobu::app::findCommand(argv[1]) : nullptr;
     if (command && !command->buildsWindows)
         return command->run(std::vector<std::string>(argv + 2, argv + argc));
     if (command) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(dropPlatformNotices);
     }
-    QApplication application(argc, argv);
-    tobu::app::applyApplicationStyle();
-    if (command)
+    if (command) {
+        QApplication application(argc, argv);
+        tobu::app::applyApplicationStyle();
         return command->run(std::vector<std::string>(argv + 2, argv + argc));
+    }
+
+    // Where no display can be opened Qt would end the program with an abort and a page of
+    // plugin notices; the user gets one line and exit status 1 instead.
+    qInstallMessageHandler(tellMissingDisplay);
+    QApplication application(argc, argv);
+    qInstallMessageHandler(nullptr);
+    tobu::app::applyApplicationStyle();
 
     // The program ends when its last window is unloaded, not when the last visible one
     // closes: a window written to before it is shown is loaded too.
