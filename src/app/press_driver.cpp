@@ -1,8 +1,10 @@
 #include "app/press_driver.h"
 
+#include "app/press_grid.h"
 #include "app/window_catalog.h"
 #include "shell/atomic_file.h"
 #include "shell/run_time_error.h"
+#include "shell/ui/chart_view.h"
 #include "shell/ui/picture_box.h"
 #include "shell/ui/scripted_desktop.h"
 #include "shell/ui/tool_window.h"
@@ -30,8 +32,8 @@ void printLine(const std::string& line) {
 
 int usage(const std::string& message) {
     std::fprintf(stderr, "tobu press: %s\n", message.c_str());
-    std::fprintf(stderr, "usage: tobu press WINDOW [NAME=TEXT | --pick=PATH | --draw | NAME | "
-                         "--save-picture=FILE]...\n");
+    std::fprintf(stderr, "usage: tobu press WINDOW [NAME=TEXT | NAME(ROW,COLUMN)=TEXT | NAME(ROW) "
+                         "| --pick=PATH | --draw | NAME | --save-picture=FILE]...\n");
     return kUsageError;
 }
 
@@ -39,19 +41,29 @@ bool startsWith(const std::string& text, const std::string& prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
 }
 
-std::map<std::string, std::string> snapshot(const ui::ToolWindow& window) {
-    std::map<std::string, std::string> texts;
+// Every text field's text in the order of the fields, then every table cell's.
+std::vector<std::pair<std::string, std::string>> snapshot(const ui::ToolWindow& window) {
+    std::vector<std::pair<std::string, std::string>> texts;
     for (const auto& name : window.textFieldNames())
-        texts[name] = window.text(name);
+        texts.emplace_back(name, window.text(name));
+    for (auto& cell : gridTexts(window))
+        texts.push_back(std::move(cell));
     return texts;
+}
+
+ui::ChartView* chartOf(const ui::ToolWindow& window) {
+    return window.findChild<ui::ChartView*>();
 }
 
 // Checks a step against the window before anything runs; an empty result means it is valid.
 std::optional<std::string> stepProblem(const ui::ToolWindow& window, const std::string& step) {
     if (startsWith(step, "--pick="))
         return std::nullopt;
+    if (const auto gridStep = parseGridStep(step))
+        return gridStepProblem(window, *gridStep);
     if (step == "--draw" || startsWith(step, "--save-picture=")) {
-        if (!window.firstPicture())
+        const bool chart = startsWith(step, "--save-picture=") && chartOf(window);
+        if (!window.firstPicture() && !chart)
             return "window " + window.name() + " has no drawing surface for " + step;
         if (step == "--save-picture=")
             return std::string("--save-picture needs a file name");
@@ -128,11 +140,16 @@ int runPress(const std::vector<std::string>& arguments) {
             window->firstPicture()->setObserver(printLine);
         } else if (startsWith(step, "--save-picture=")) {
             try {
-                savePng(window->firstPicture()->image(), step.substr(15));
+                if (window->firstPicture())
+                    savePng(window->firstPicture()->image(), step.substr(15));
+                else
+                    chartOf(*window)->save(step.substr(15));
             } catch (const shell::RunTimeError& error) {
                 std::fprintf(stderr, "tobu press: could not save the picture: %s\n", error.what());
                 status = 1;
             }
+        } else if (const auto gridStep = parseGridStep(step)) {
+            runGridStep(*window, *gridStep);
         } else if (const auto equals = step.find('='); equals != std::string::npos) {
             const std::string name = step.substr(0, equals);
             const std::string value = step.substr(equals + 1);
@@ -142,11 +159,12 @@ int runPress(const std::vector<std::string>& arguments) {
                 window->setSelected(name, value == "1");
         } else {
             const auto before = snapshot(*window);
+            const std::map<std::string, std::string> was(before.begin(), before.end());
             const bool succeeded = window->click(step);
             if (ui::ToolWindow* after = registry.loaded(windowName)) {
-                for (const auto& name : after->textFieldNames()) {
-                    const std::string text = after->text(name);
-                    if (text != before.at(name))
+                for (const auto& [name, text] : snapshot(*after)) {
+                    const auto earlier = was.find(name);
+                    if (earlier == was.end() || earlier->second != text)
                         printLine(name + "\t" + shell::escapeFieldText(text));
                 }
             }

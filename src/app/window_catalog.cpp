@@ -10,6 +10,7 @@
 #include "regression/ui/rma_window.h"
 #include "shell/ui/launcher_window.h"
 #include "shell/ui/tool_window.h"
+#include "strength/ui/envelope_window.h"
 #include "stress/ui/form2_window.h"
 #include "stress/ui/sig2_window.h"
 #include "stress/ui/sig3main_window.h"
@@ -34,6 +35,7 @@ std::vector<ui::WindowEntry> windowCatalog() {
         {"triaxial", labtest::ui::buildTriaxial, {}},
         {"tobumain", labtest::ui::buildTobumain, {}},
         {"fav", contour::ui::buildFav, {}},
+        {"envelope", strength::ui::buildEnvelope, {}},
     };
 }
 

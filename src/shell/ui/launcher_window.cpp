@@ -37,12 +37,14 @@ constexpr LauncherButton kButtons[] = {
     {"Command12", "Permeability", 1320, 2040, 1095, 375, "permeability"},
     {"Command7", "Exit", 120, 2520, 1095, 372, nullptr},
     {"Command4", "About", 1320, 2520, 1092, 372, "about"},
+    {"Command13", "Envelope", 120, 3000, 1092, 372, "envelope"},
+    {"Command14", "Batch", 1320, 3000, 1092, 372, "batch"},
 };
 
 } // namespace
 
 std::unique_ptr<ToolWindow> buildLauncher(WindowRegistry& registry) {
-    WindowLayout layout{"Main", QStringLiteral("tobu"), 2475, 3120};
+    WindowLayout layout{"Main", QStringLiteral("tobu"), 2475, 3600};
     for (const auto& b : kButtons) {
         ControlEntry control =
             button(b.name, QString::fromUtf8(b.caption), b.left, b.top, b.width, b.height);

@@ -1,5 +1,5 @@
 #pragma once
-// The launcher `Main`: twelve buttons that open the tools, the about window, and "Exit".
+// The launcher `Main`: fourteen buttons that open the tools, the about window, and "Exit".
 
 #include <QString>
 #include <memory>

@@ -14,10 +14,12 @@ struct ButtonCase {
     int left, top, width, height; // twips
 };
 
-TEST_F(Launcher, TwelveButtonsStandWhereTheTwipsPutThem) {
+TEST_F(Launcher, FourteenButtonsStandWhereTheTwipsPutThem) {
     ui::ToolWindow& w = open("Main");
     EXPECT_EQ(w.windowTitle(), QStringLiteral("tobu"));
-    EXPECT_EQ(w.size(), QSize(165, 208)); // 2475 x 3120 twips at 15 twips a pixel
+    // 2475 x 3600 twips at 15 twips a pixel: the twelve buttons of the tools as they were,
+    // and a seventh row below them.
+    EXPECT_EQ(w.size(), QSize(165, 240));
     EXPECT_FALSE(w.windowIcon().isNull());
     const ButtonCase buttons[] = {
         {"Command3", "Sig2", 120, 120, 1092, 372},
@@ -32,6 +34,8 @@ TEST_F(Launcher, TwelveButtonsStandWhereTheTwipsPutThem) {
         {"Command12", "Permeability", 1320, 2040, 1095, 375},
         {"Command7", "Exit", 120, 2520, 1095, 372},
         {"Command4", "About", 1320, 2520, 1092, 372},
+        {"Command13", "Envelope", 120, 3000, 1092, 372},
+        {"Command14", "Batch", 1320, 3000, 1092, 372},
     };
     for (const auto& b : buttons) {
         auto* pushButton = w.findChild<QPushButton*>(b.name);
@@ -53,11 +57,21 @@ TEST_F(Launcher, ButtonsOfBuiltToolsAreEnabledAndTheOthersAreNot) {
         {"Command3", "sig2"},          {"Command8", "triaxial"},  {"Command5", "sig3main"},
         {"Command2", "least1"},        {"Command6", "quadratic"}, {"Command9", "rma"},
         {"Command1", "tobumain"},      {"Command10", "fav"},      {"Command11", "cfai"},
-        {"Command12", "permeability"}, {"Command4", "about"},
+        {"Command12", "permeability"}, {"Command4", "about"},     {"Command13", "envelope"},
+        {"Command14", "batch"},
     };
     for (const auto& [buttonName, window] : opens)
         EXPECT_EQ(w.isControlEnabled(buttonName), registry.knows(window)) << buttonName;
     EXPECT_TRUE(w.isControlEnabled("Command7"));
+}
+
+TEST_F(Launcher, EnvelopeButtonOpensTheEnvelopeWindow) {
+    ui::ToolWindow& w = open("Main");
+    EXPECT_TRUE(w.isControlEnabled("Command13"));
+    ASSERT_TRUE(w.click("Command13"));
+    ASSERT_NE(registry.loaded("envelope"), nullptr);
+    EXPECT_TRUE(registry.loaded("envelope")->isVisible());
+    EXPECT_EQ(registry.loaded("envelope")->windowTitle(), QStringLiteral("Strength envelope"));
 }
 
 TEST_F(Launcher, Sig2ButtonOpensThePlaneStressWindow) {

@@ -1,0 +1,198 @@
+#include "shell/ui/chart_view.h"
+
+#include "shell/atomic_file.h"
+#include "shell/run_time_error.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <QVBoxLayout>
+#include <qcustomplot.h>
+
+namespace tobu::ui {
+
+namespace {
+
+void styleAxis(QCPAxis* axis, const QFont& font) {
+    const QPen black(Qt::black, 1.0);
+    axis->setBasePen(black);
+    axis->setTickPen(black);
+    axis->setSubTickPen(black);
+    axis->setTickLabelFont(font);
+    axis->setLabelFont(font);
+    axis->grid()->setPen(QPen(QColor(200, 200, 200), 1.0, Qt::DotLine));
+    axis->grid()->setZeroLinePen(QPen(QColor(150, 150, 150), 1.0));
+}
+
+// Draws the chart as vectors, so that lines and text stay sharp at any size.
+void paintVectors(QCustomPlot& plot, QPaintDevice& device, int width, int height) {
+    QCPPainter painter;
+    painter.begin(&device);
+    painter.setMode(QCPPainter::pmVectorized);
+    painter.setMode(QCPPainter::pmNoCaching);
+    plot.toPainter(&painter, width, height);
+    painter.end();
+}
+
+QByteArray encodeSvg(QCustomPlot& plot, int width, int height) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(QSize(width, height));
+    generator.setViewBox(QRect(0, 0, width, height));
+    generator.setTitle(QStringLiteral("tobu chart"));
+    paintVectors(plot, generator, width, height);
+    return bytes;
+}
+
+QByteArray encodePdf(QCustomPlot& plot, int width, int height) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setCreator(QStringLiteral("tobu"));
+    // One point a pixel: the page is the chart's size, and the chart fills it.
+    writer.setResolution(72);
+    writer.setPageSize(QPageSize(QSizeF(width, height), QPageSize::Point));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    paintVectors(plot, writer, width, height);
+    return bytes;
+}
+
+// A series under its name in the legend; one without a name stays out of it.
+void enterInLegend(QCustomPlot& plot, QCPAbstractPlottable* series, const QString& name) {
+    series->setName(name);
+    if (name.isEmpty())
+        series->removeFromLegend();
+    else
+        plot.legend->setVisible(true);
+}
+
+QByteArray encodePng(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+ChartView::ChartView(QWidget* parent) : QWidget(parent), plot_(new QCustomPlot(this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(plot_);
+    plot_->setBackground(Qt::white);
+    const QFont font = this->font();
+    styleAxis(plot_->xAxis, font);
+    styleAxis(plot_->yAxis, font);
+    plot_->legend->setFont(font);
+    plot_->legend->setBrush(QColor(255, 255, 255, 220));
+    plot_->legend->setBorderPen(QPen(QColor(160, 160, 160)));
+    plot_->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignLeft);
+}
+
+void ChartView::clear() {
+    plot_->clearPlottables();
+    plot_->clearItems();
+    plot_->legend->setVisible(false);
+}
+
+void ChartView::setAxisLabels(const QString& x, const QString& y) {
+    plot_->xAxis->setLabel(x);
+    plot_->yAxis->setLabel(y);
+}
+
+QCPGraph* ChartView::addLine(const QString& name, const QVector<double>& x,
+                             const QVector<double>& y, const QColor& colour, Qt::PenStyle style) {
+    QCPGraph* graph = plot_->addGraph();
+    graph->setData(x, y, true);
+    graph->setPen(QPen(colour, 1.5, style));
+    enterInLegend(*plot_, graph, name);
+    return graph;
+}
+
+QCPGraph* ChartView::addPoints(const QString& name, const QVector<double>& x,
+                               const QVector<double>& y, const QColor& colour, bool hollow) {
+    QCPGraph* graph = addLine(name, x, y, colour);
+    graph->setLineStyle(QCPGraph::lsNone);
+    graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(colour, 1.5),
+                                           hollow ? QBrush(Qt::white) : QBrush(colour), 7.0));
+    return graph;
+}
+
+void ChartView::addBand(const QString& name, const QVector<double>& x, const QVector<double>& lower,
+                        const QVector<double>& upper, const QColor& colour) {
+    QColor edge = colour;
+    edge.setAlpha(90);
+    QColor shade = colour;
+    shade.setAlpha(40);
+    QCPGraph* low = addLine(QString(), x, lower, edge);
+    QCPGraph* high = addLine(name, x, upper, edge);
+    high->setPen(QPen(edge, 1.0));
+    low->setPen(QPen(edge, 1.0));
+    high->setBrush(shade);
+    high->setChannelFillGraph(low);
+}
+
+void ChartView::addCurve(const QString& name, const QVector<double>& x, const QVector<double>& y,
+                         const QColor& colour, Qt::PenStyle style) {
+    auto* curve = new QCPCurve(plot_->xAxis, plot_->yAxis);
+    curve->setData(x, y);
+    curve->setPen(QPen(colour, 1.5, style));
+    enterInLegend(*plot_, curve, name);
+}
+
+void ChartView::setLegendCorner(Qt::Alignment corner) {
+    plot_->axisRect()->insetLayout()->setInsetAlignment(0, corner);
+}
+
+void ChartView::setRanges(double xLow, double xHigh, double yLow, double yHigh) {
+    plot_->xAxis->setRange(xLow, xHigh);
+    plot_->yAxis->setRange(yLow, yHigh);
+}
+
+void ChartView::setEqualScale(double xLow, double xHigh, double yLow) {
+    plot_->xAxis->setRange(xLow, xHigh);
+    plot_->yAxis->setRange(yLow, yLow + (xHigh - xLow));
+    // The axis rectangle's size is known once the chart is laid out; a second layout follows
+    // the tick labels the new range brings.
+    for (int pass = 0; pass < 2; ++pass) {
+        plot_->replot(QCustomPlot::rpImmediateRefresh);
+        plot_->yAxis->setScaleRatio(plot_->xAxis, 1.0);
+        const QCPRange y = plot_->yAxis->range();
+        plot_->yAxis->setRange(yLow, yLow + y.size());
+    }
+}
+
+void ChartView::replot() {
+    plot_->replot();
+}
+
+void ChartView::save(const std::string& path, double pngScale) {
+    const QString suffix = QFileInfo(QString::fromStdString(path)).suffix().toLower();
+    QByteArray bytes;
+    if (suffix == QStringLiteral("png"))
+        bytes = encodePng(plot_->toPixmap(width(), height(), pngScale).toImage());
+    else if (suffix == QStringLiteral("svg"))
+        bytes = encodeSvg(*plot_, width(), height());
+    else if (suffix == QStringLiteral("pdf"))
+        bytes = encodePdf(*plot_, width(), height());
+    else
+        throw shell::RunTimeError(shell::ErrorKind::BadFileName,
+                                  path + ": a picture's name ends in .png, .svg or .pdf");
+    if (bytes.isEmpty())
+        throw shell::RunTimeError(shell::ErrorKind::OutOfMemory,
+                                  "the chart could not be encoded for " + path);
+    shell::writeFileAtomically(
+        path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+QImage ChartView::image() {
+    return plot_->toPixmap(width(), height(), devicePixelRatioF()).toImage();
+}
+
+} // namespace tobu::ui

@@ -1,0 +1,68 @@
+#pragma once
+// Every chart of the program: QCustomPlot wrapped once, with the house look (white ground,
+// thin black axes, light dotted grid, the window's font, a legend in the top-left corner),
+// a few ways to add series, saving as PNG, SVG or PDF chosen by the file's extension and
+// written whole or not at all, and the image the clipboard gets.
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+#include <string>
+
+class QCustomPlot;
+class QCPGraph;
+
+namespace tobu::ui {
+
+class ChartView : public QWidget {
+    Q_OBJECT
+public:
+    explicit ChartView(QWidget* parent);
+
+    // For what the helpers below do not cover.
+    QCustomPlot& plot() const { return *plot_; }
+
+    // Removes every series and item; the axes keep their style and labels.
+    void clear();
+    void setAxisLabels(const QString& x, const QString& y);
+
+    // A polyline through the points, in the legend under name (none when name is empty).
+    QCPGraph* addLine(const QString& name, const QVector<double>& x, const QVector<double>& y,
+                      const QColor& colour, Qt::PenStyle style = Qt::SolidLine);
+    // Markers without lines; hollow ones show only their outline.
+    QCPGraph* addPoints(const QString& name, const QVector<double>& x, const QVector<double>& y,
+                        const QColor& colour, bool hollow = false);
+    // The area between two lines over the same x, filled with a light shade of colour.
+    void addBand(const QString& name, const QVector<double>& x, const QVector<double>& lower,
+                 const QVector<double>& upper, const QColor& colour);
+    // A curve through the points in their order (it may turn back, as a circle does).
+    void addCurve(const QString& name, const QVector<double>& x, const QVector<double>& y,
+                  const QColor& colour, Qt::PenStyle style = Qt::SolidLine);
+
+    // Where the legend stands inside the axes: a corner, as Qt::AlignTop | Qt::AlignLeft.
+    void setLegendCorner(Qt::Alignment corner);
+
+    void setRanges(double xLow, double xHigh, double yLow, double yHigh);
+    // x from xLow to xHigh and y from yLow up, so that a unit is as long on both axes
+    // (circles stay round), for the chart at its present size.
+    void setEqualScale(double xLow, double xHigh, double yLow);
+
+    // Draws what was added; call after a change.
+    void replot();
+
+    // Writes the chart at its size on screen to path: ".png" (any case) as an image at
+    // pngScale pixels per pixel, ".svg" and ".pdf" as vectors, so lines and text stay sharp.
+    // The file is written whole or not at all. Another extension, or a file that cannot be
+    // written, raises bad file name naming the path.
+    void save(const std::string& path, double pngScale = 2.0);
+
+    // The chart as an image at the screen's pixel density, for the clipboard.
+    QImage image();
+
+private:
+    QCustomPlot* plot_;
+};
+
+} // namespace tobu::ui
