@@ -41,7 +41,7 @@ inline void expectPlaced(const QWidget* control, const QRect& given, const std::
 
 inline void expectLayout(const ui::ToolWindow& w, int width, int height,
                          std::initializer_list<Placed> controls) {
-    EXPECT_EQ(w.size(), QSize(ui::twipsToPixels(width), ui::twipsToPixels(height)));
+    EXPECT_EQ(w.clientArea()->size(), QSize(ui::twipsToPixels(width), ui::twipsToPixels(height)));
     for (const Placed& c : controls) {
         const auto* control = w.findChild<QWidget*>(c.name);
         ASSERT_NE(control, nullptr) << c.name;

@@ -13,7 +13,7 @@
 #include <QStyleOptionGroupBox>
 #include <algorithm>
 #include <array>
-#include <initializer_list>
+#include <vector>
 
 namespace tobu::ui {
 
@@ -133,8 +133,6 @@ QRect visiblePart(const QWidget* control) {
 
 namespace {
 
-// Moves control to the first of the sizes, anchored at any of its corners, that keeps it inside
-// its parent and clear of every other control there. Returns whether one was found.
 bool isClear(const QWidget* control, const QList<QWidget*>& siblings) {
     const QRect seen = visiblePart(control);
     return std::none_of(siblings.begin(), siblings.end(), [&](const QWidget* other) {
@@ -144,24 +142,28 @@ bool isClear(const QWidget* control, const QList<QWidget*>& siblings) {
     });
 }
 
+// The size anchored at the control's corners: growing right and down first, then left or up.
+std::array<QRect, 4> anchoredAtCorners(const QRect& now, const QSize& size) {
+    return {
+        QRect(now.topLeft(), size),
+        QRect(QPoint(now.left(), now.bottom() + 1 - size.height()), size),
+        QRect(QPoint(now.right() + 1 - size.width(), now.top()), size),
+        QRect(QPoint(now.right() + 1 - size.width(), now.bottom() + 1 - size.height()), size),
+    };
+}
+
+// Moves control to the first of the places that keeps it inside its parent and clear of every
+// other control there. Returns whether one was found.
 bool growIntoFreeSpace(QWidget* control, const QList<QWidget*>& siblings,
-                       std::initializer_list<QSize> sizes) {
+                       const std::vector<QRect>& places) {
     const QRect now = control->geometry();
-    for (const QSize& size : sizes) {
-        const std::array<QRect, 4> tries = {
-            QRect(now.topLeft(), size),
-            QRect(QPoint(now.right() + 1 - size.width(), now.top()), size),
-            QRect(QPoint(now.left(), now.bottom() + 1 - size.height()), size),
-            QRect(QPoint(now.right() + 1 - size.width(), now.bottom() + 1 - size.height()), size),
-        };
-        for (const QRect& grown : tries) {
-            if (!control->parentWidget()->rect().contains(grown))
-                continue;
-            control->setGeometry(grown);
-            if (isClear(control, siblings))
-                return true;
-            control->setGeometry(now);
-        }
+    for (const QRect& grown : places) {
+        if (!control->parentWidget()->rect().contains(grown))
+            continue;
+        control->setGeometry(grown);
+        if (isClear(control, siblings))
+            return true;
+        control->setGeometry(now);
     }
     return false;
 }
@@ -184,7 +186,14 @@ void fitCaptions(QWidget* container) {
         const QSize wrapped =
             label ? QSize(now.width(), std::max(now.height(), label->heightForWidth(now.width())))
                   : whole;
-        growIntoFreeSpace(control, controls, {whole, wrapped});
+        // Growing right or down keeps a caption where it was laid out; a label would rather
+        // take a second line than move left.
+        const auto corners = anchoredAtCorners(control->geometry(), whole);
+        std::vector<QRect> places(corners.begin(), corners.begin() + 2);
+        if (label && label->minimumSizeHint().width() <= control->width())
+            places.push_back(anchoredAtCorners(control->geometry(), wrapped)[0]);
+        places.insert(places.end(), corners.begin() + 2, corners.end());
+        growIntoFreeSpace(control, controls, places);
     }
     // Boxes rounded from twips to pixels may touch by a pixel or two: the later control
     // steps aside when it can.

@@ -18,7 +18,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cctype>
 #include <new>
@@ -67,10 +70,32 @@ void wrapCaption(QPushButton* button) {
     button->setText(lines.join(QLatin1Char('\n')));
 }
 
+// The surface the controls stand on, with the static lines drawn on it.
+class ClientArea : public QWidget {
+public:
+    explicit ClientArea(const WindowLayout& layout) : lines_(layout.lines) {
+        setFixedSize(twipsToPixels(layout.clientWidth), twipsToPixels(layout.clientHeight));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (lines_.empty())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(Qt::black, 0));
+        for (const auto& line : lines_)
+            painter.drawLine(QPointF(line.x1 / kTwipsPerPixel, line.y1 / kTwipsPerPixel),
+                             QPointF(line.x2 / kTwipsPerPixel, line.y2 / kTwipsPerPixel));
+    }
+
+private:
+    std::vector<WindowLine> lines_;
+};
+
 } // namespace
 
 ToolWindow::ToolWindow(WindowRegistry& registry, const WindowLayout& layout)
-    : QWidget(nullptr), registry_(registry), name_(layout.name), lines_(layout.lines) {
+    : QWidget(nullptr), registry_(registry), name_(layout.name) {
     build(layout);
 }
 
@@ -83,7 +108,6 @@ Desktop& ToolWindow::desktop() const {
 void ToolWindow::build(const WindowLayout& layout) {
     setObjectName(QString::fromStdString(layout.name));
     setWindowTitle(layout.caption);
-    setFixedSize(twipsToPixels(layout.clientWidth), twipsToPixels(layout.clientHeight));
     setFont(windowFont());
     if (layout.background) {
         QPalette palette = this->palette();
@@ -91,14 +115,25 @@ void ToolWindow::build(const WindowLayout& layout) {
         setPalette(palette);
         setAutoFillBackground(true);
     }
+    client_ = new ClientArea(layout);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    // A small window is as small as its client area, not as a scroll area likes to be.
+    scroll->setMinimumSize(1, 1);
+    scroll->setWidget(client_);
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(scroll);
+    setMaximumSize(client_->size());
+    fitToScreen();
     // Frames first, so the controls inside them find their parent.
     for (const auto& control : layout.controls)
         if (control.kind == ControlKind::Frame)
-            makeControl(control, this, layout);
+            makeControl(control, client_, layout);
     for (const auto& control : layout.controls) {
         if (control.kind == ControlKind::Frame)
             continue;
-        QWidget* parent = this;
+        QWidget* parent = client_;
         if (!control.container.empty())
             parent = controls_.at(control.container);
         makeControl(control, parent, layout);
@@ -107,7 +142,17 @@ void ToolWindow::build(const WindowLayout& layout) {
         if (!control.errorName.empty())
             labels_[control.name] = control.errorName;
     }
-    fitCaptions(this);
+    fitCaptions(client_);
+}
+
+void ToolWindow::fitToScreen() {
+    QSize room = client_->size();
+    if (const QScreen* shown = screen()) {
+        // The title bar and borders the window manager adds, once known, take room too.
+        const QSize frame = frameGeometry().size() - geometry().size();
+        room = room.boundedTo(shown->availableGeometry().size() - frame);
+    }
+    resize(room);
 }
 
 QWidget* ToolWindow::makeControl(const ControlEntry& control, QWidget* parent,
@@ -381,14 +426,9 @@ void ToolWindow::closeEvent(QCloseEvent* event) {
     registry_.unload(name_);
 }
 
-void ToolWindow::paintEvent(QPaintEvent*) {
-    if (lines_.empty())
-        return;
-    QPainter painter(this);
-    painter.setPen(QPen(Qt::black, 0));
-    for (const auto& line : lines_)
-        painter.drawLine(QPointF(line.x1 / kTwipsPerPixel, line.y1 / kTwipsPerPixel),
-                         QPointF(line.x2 / kTwipsPerPixel, line.y2 / kTwipsPerPixel));
+void ToolWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    fitToScreen();
 }
 
 } // namespace tobu::ui

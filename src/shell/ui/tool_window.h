@@ -32,6 +32,9 @@ public:
     ~ToolWindow() override;
 
     const std::string& name() const { return name_; }
+    // The client area the controls stand on, at its laid-out size; the window shows it whole,
+    // or scrolls it where the screen is too small.
+    QWidget* clientArea() const { return client_; }
     WindowRegistry& registry() const { return registry_; }
     Desktop& desktop() const;
 
@@ -82,7 +85,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Tells a failed run: in the failure field when the window has one, the failing field
@@ -97,13 +100,15 @@ private:
     };
 
     void build(const WindowLayout& layout);
+    // As large as the client area, or as the screen leaves room for.
+    void fitToScreen();
     QWidget* makeControl(const ControlEntry& control, QWidget* parent, const WindowLayout& layout);
     void selectField(const std::string& field);
     template <class Convert> auto readField(const std::string& field, Convert convert) const;
 
     WindowRegistry& registry_;
     std::string name_;
-    std::vector<WindowLine> lines_;
+    QWidget* client_ = nullptr;
     std::map<std::string, QWidget*> controls_;
     std::map<std::string, Field> fields_;
     std::map<std::string, QAbstractButton*> buttons_;

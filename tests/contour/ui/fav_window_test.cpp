@@ -65,7 +65,7 @@ protected:
 TEST_F(FavWindow, OpensWithItsDefaults) {
     ui::ToolWindow& w = openFav();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("fav"));
-    EXPECT_EQ(w.size(), QSize(984, 736));
+    EXPECT_EQ(w.clientArea()->size(), QSize(984, 736));
     const std::pair<const char*, const char*> defaults[] = {
         {"Text1", ""},  {"Text2", ""},   {"Text3", ""},   {"Text4", "1"}, {"Text5", "3"},
         {"Text6", "1"}, {"Text7", ""},   {"Text8", ""},   {"Text9", ""},  {"Text10", "2"},

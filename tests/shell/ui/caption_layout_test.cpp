@@ -65,7 +65,7 @@ TEST_F(CaptionLayout, EveryCaptionFitsAndNoTwoControlsShowTextInOnePlace) {
             const QWidget* parent = control->parentWidget();
             const bool inFrame = qobject_cast<const QGroupBox*>(parent) ||
                                  parent->metaObject() == &QFrame::staticMetaObject;
-            if (parent == &w || inFrame)
+            if (parent == w.clientArea() || inFrame)
                 controls.push_back(control);
         }
         for (const QWidget* control : controls)

@@ -175,7 +175,7 @@ TEST_F(Sig3Window, ButtonsAndOptionsStandWhereTheTwipsPutThem) {
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->pos(), twips(3840, 4800, 0, 0).topLeft());
     EXPECT_EQ(w.findChild<QRadioButton*>("Option1")->parentWidget(), frame);
-    EXPECT_EQ(w.findChild<QRadioButton*>("Option4")->parentWidget(), &w);
+    EXPECT_EQ(w.findChild<QRadioButton*>("Option4")->parentWidget(), w.clientArea());
     w.findChild<QRadioButton*>("Option3")->click();
     w.findChild<QRadioButton*>("Option4")->click();
     EXPECT_FALSE(w.isSelected("Option1"));
