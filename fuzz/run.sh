@@ -22,6 +22,7 @@ seeds_of() {
     least_squares_file | rma_table) echo "$root/tests/regression/fixtures" ;;
     uniaxial_records) echo "$root/tests/labtest/fixtures" ;;
     contour_table) [ -d "$root/tests/contour/fixtures" ] && echo "$root/tests/contour/fixtures" ;;
+    strength_tests) echo "$root/tests/strength/fixtures $root/examples" ;;
     esac
     [ -d "$here/seeds/$1" ] && echo "$here/seeds/$1"
 }

@@ -1,5 +1,6 @@
 #include "strength/hoek_brown.h"
 
+#include "shell/run_time_error.h"
 #include "strength/line_fit.h"
 
 #include <algorithm>
@@ -143,6 +144,9 @@ std::optional<HoekBrownRegression> regressHoekBrown(const std::vector<StrengthTe
     HoekBrownRegression regression;
     regression.sigmaCi = std::sqrt(line.intercept);
     regression.mi = line.slope / regression.sigmaCi;
+    if (!std::isfinite(regression.mi))
+        throw shell::RunTimeError(shell::ErrorKind::Overflow,
+                                  "the regression's mi = slope/σci is too large for a double");
     regression.r2 = line.r2;
     return regression;
 }

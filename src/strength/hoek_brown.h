@@ -21,7 +21,8 @@ struct HoekBrownRegression {
 };
 
 // tests must pass checkTests and checkSeries. No answer (nullopt) when the line's intercept
-// is 0 or less: σci² cannot be negative. Nearly linear series give such intercepts.
+// is 0 or less: σci² cannot be negative. Nearly linear series give such intercepts. Figures
+// past a double's range raise overflow.
 std::optional<HoekBrownRegression> regressHoekBrown(const std::vector<StrengthTest>& tests);
 
 struct HoekBrownFit {

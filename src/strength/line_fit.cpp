@@ -1,6 +1,9 @@
 #include "strength/line_fit.h"
 
+#include "shell/run_time_error.h"
 #include "strength/estimate.h"
+
+#include <cmath>
 
 #include <gsl/gsl_fit.h>
 #include <gsl/gsl_statistics_double.h>
@@ -12,8 +15,11 @@ LineFit fitLine(std::span<const double> x, std::span<const double> y) {
     LineCovariance covariance;
     gsl_fit_linear(x.data(), 1, y.data(), 1, x.size(), &line.intercept, &line.slope,
                    &covariance.c00, &covariance.c01, &covariance.c11, &line.rss);
+    if (!std::isfinite(line.intercept) || !std::isfinite(line.slope))
+        throw shell::RunTimeError(shell::ErrorKind::Overflow,
+                                  "the straight line through the tests is too large for a double");
     const double tss = gsl_stats_tss(y.data(), 1, y.size());
-    if (tss > 0.0)
+    if (tss > 0.0 && std::isfinite(1.0 - line.rss / tss))
         line.r2 = 1.0 - line.rss / tss;
     if (x.size() > 2) {
         covariance.t95 = studentT95(x.size() - 2);

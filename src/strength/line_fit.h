@@ -23,7 +23,8 @@ struct LineFit {
     std::optional<LineCovariance> covariance; // absent for 2 points: no degrees of freedom
 };
 
-// x and y of the same length ≥ 2, x not all equal (the caller checks: checkSeries).
+// x and y of the same length ≥ 2, x not all equal (the caller checks: checkSeries). A line
+// whose coefficients are not finite (sums past a double's range) raises overflow.
 LineFit fitLine(std::span<const double> x, std::span<const double> y);
 
 // Value of the line at x and the 95 % confidence band of that value (the line's, not a

@@ -249,6 +249,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "every test has σ3 = 5 MPa: an envelope needs tests at different σ3"}),
     [](const testing::TestParamInfo<BadSeries>& info) { return info.param.name; });
 
+TEST(Errors, StressesWhoseSquaresPassADoubleAreAnOverflow) {
+    // Finite tests whose sums of squares are not: no figure may come out as inf or nan.
+    const auto error = test::errorOf(
+        [] { fitEnvelope({{0, 1e200, {}}, {1e199, 3e200, {}}, {2e199, 5e200, {}}}); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind(), shell::ErrorKind::Overflow);
+}
+
 TEST(MohrPlane, EnvelopeTouchesEveryCircleOfExactData) {
     // On exact data the line τ = c + σn·tan φ is tangent to each test's Mohr circle.
     Tests tests = series({0, 5, 10, 20}, [](double s3) { return 40.0 + 3.0 * s3; });

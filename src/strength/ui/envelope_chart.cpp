@@ -100,7 +100,8 @@ void drawPrincipalStresses(tobu::ui::ChartView& chart, const ChartData& data) {
     }
     addTests(chart, data.fitted, QStringLiteral("tests"), testColour, false);
     addTests(chart, data.leftOut, QStringLiteral("left out"), leftOutColour, true);
-    chart.setRanges(0.0, xHigh, 0.0, yHigh);
+    // A little room left of σ3 = 0, so that the uniaxial tests' markers show whole.
+    chart.setRanges(-0.02 * xHigh, xHigh, 0.0, yHigh);
     chart.replot();
 }
 
