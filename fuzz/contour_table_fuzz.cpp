@@ -89,7 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& path = input.holding(data + 6, size - 6);
 
     const auto table = attempt([&] { return contour::loadContourTable(path); });
-    requireOutcome(table, {ErrorKind::Overflow, ErrorKind::SubscriptOutOfRange},
+    requireOutcome(table,
+                   {ErrorKind::Overflow, ErrorKind::SubscriptOutOfRange, ErrorKind::TypeMismatch},
                    "loadContourTable");
     if (!table.ok())
         return 0;

@@ -60,7 +60,9 @@ void load(regression::RmaTable& table, std::string_view bytes) {
     const auto before = cellsOf(table, rows, columns);
 
     const auto loaded = attempt([&] { return regression::loadRmaTable(table, path); });
-    requireOutcome(loaded, {ErrorKind::Overflow, ErrorKind::SubscriptOutOfRange}, "loadRmaTable");
+    requireOutcome(loaded,
+                   {ErrorKind::Overflow, ErrorKind::SubscriptOutOfRange, ErrorKind::TypeMismatch},
+                   "loadRmaTable");
     if (!loaded.ok()) {
         require(!parsed.ok() && parsed.error == loaded.error,
                 "the load fails otherwise than the parse: " + loaded.detail);

@@ -1,6 +1,7 @@
 // Any bytes as a triaxial data file, under the default settings or settings the fuzzer picks
-// from values a user can type: the records are the file's items four at a time, every field
-// finite, or the load fails with a run-time error; records that load are evaluated, giving
+// from values a user can type: the records are the items of the file's lines of numbers (as
+// the record-file rules read them) four at a time, every field finite, or the load fails
+// with a run-time error; records that load are evaluated, giving
 // finite results or the tool's message or a run-time error, and a completed evaluation
 // writes a whole plot file.
 
@@ -10,7 +11,8 @@
 #include "labtest/triaxial_plot_file.h"
 #include "labtest/triaxial_records.h"
 #include "labtest/triaxial_settings.h"
-#include "shell/numeric_file.h"
+#include "shell/numeric_table.h"
+#include "support/record_file_model.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,14 +81,10 @@ labtest::TriaxialSettings settingsFrom(const std::uint8_t*& data, std::size_t& s
     return s;
 }
 
+// The items the record-file rules take from the bytes; 0 when they refuse the file.
 std::size_t itemCount(std::string_view bytes) {
-    shell::ItemReader reader(bytes, "fuzz.dat");
-    std::size_t count = 0;
-    while (!reader.atEnd()) {
-        reader.readItemText();
-        ++count;
-    }
-    return count;
+    const auto modelled = tobu::test::modelRecordFile(bytes, shell::triaxialTableRules());
+    return modelled.table ? modelled.table->items.size() : 0;
 }
 
 bool finite(const labtest::TriaxialRecord& r) {
@@ -128,11 +126,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         attempt([&] { return labtest::readTriaxialRecords(input.holding(data, size), settings); });
     requireOutcome(records,
                    {ErrorKind::InputPastEnd, ErrorKind::SubscriptOutOfRange, ErrorKind::Overflow,
-                    ErrorKind::DivisionByZero},
+                    ErrorKind::DivisionByZero, ErrorKind::TypeMismatch},
                    "readTriaxialRecords");
     if (!records.ok())
         return 0;
-    const auto& loaded = *records.value;
+    const auto& loaded = records.value->records;
     require(static_cast<std::size_t>(loaded.count()) * 4 == itemCount(bytes),
             "the records are not the items four at a time");
     require(loaded.count() <= labtest::TriaxialRecords::capacity,

@@ -8,7 +8,8 @@
 #include "labtest/uniaxial_evaluation.h"
 #include "labtest/uniaxial_plot_file.h"
 #include "labtest/uniaxial_records.h"
-#include "shell/numeric_file.h"
+#include "shell/numeric_table.h"
+#include "support/record_file_model.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,14 +75,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto records = attempt(
         [&] { return labtest::readUniaxialRecords(input.holding(data, size), loadFactor); });
-    requireOutcome(records, {ErrorKind::Overflow, ErrorKind::SubscriptOutOfRange},
+    requireOutcome(records,
+                   {ErrorKind::Overflow, ErrorKind::SubscriptOutOfRange, ErrorKind::TypeMismatch},
                    "readUniaxialRecords");
     if (!records.ok())
         return 0;
-    const auto& loaded = *records.value;
-    const auto lines =
-        shell::countLines(std::string_view(reinterpret_cast<const char*>(data), size));
-    require(loaded.size() == lines + 1, "not one record per line");
+    const auto& loaded = records.value->records;
+    const auto modelled = tobu::test::modelRecordFile(
+        std::string_view(reinterpret_cast<const char*>(data), size), shell::uniaxialTableRules());
+    require(modelled.table && loaded.size() == modelled.table->lines + 1,
+            "not one record per line of numbers");
     for (const auto& record : loaded)
         require(finite(record), "a record holds a value that is not finite");
 

@@ -1,7 +1,7 @@
 #pragma once
-// The contour data table: one grid point per row, read with the plotter's capacities
-// (10,000,000 items, 1,000,000 rows, 50 columns; items per line rounded half to even).
-// Cells are Singles; column 0 and columns past the items per line read 0.
+// The contour data table: one grid point per line of numbers, read as record files are read
+// (record_file.h) with the plotter's capacities (10,000,000 items, 1,000,000 rows, 50
+// columns). Cells are Singles; column 0 and columns past the items per line read 0.
 
 #include "shell/numeric_table.h"
 

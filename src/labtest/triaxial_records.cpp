@@ -1,8 +1,11 @@
 #include "labtest/triaxial_records.h"
 
 #include "shell/checked_math.h"
-#include "shell/numeric_file.h"
+#include "shell/numeric_table.h"
 #include "shell/run_time_error.h"
+
+#include <algorithm>
+#include <string>
 
 namespace tobu::labtest {
 
@@ -57,22 +60,30 @@ TriaxialRecord computeTriaxialRecord(std::int32_t k, const ChannelCells& cells,
     return record;
 }
 
-TriaxialRecords readTriaxialRecords(const std::string& path, const TriaxialSettings& settings) {
+TriaxialRecordFile readTriaxialRecords(const std::string& path, const TriaxialSettings& settings) {
     const TriaxialConstants constants = deriveTriaxialConstants(settings);
-    const std::string bytes = shell::readWholeFile(path);
-    shell::ItemReader reader(bytes, path);
-    TriaxialRecords records;
+    const shell::NumericTable table = shell::loadNumericTable(path, shell::triaxialTableRules());
+    const std::vector<float>& items = table.items();
+    TriaxialRecordFile file{{}, table.skipped()};
     ChannelCells cells{};
-    while (!reader.atEnd()) {
-        for (std::size_t cell = 1; cell < cells.size(); ++cell)
-            cells[cell] = reader.readNumericItem();
-        const std::int32_t k = records.count() + 1;
+    constexpr std::size_t channels = std::tuple_size_v<ChannelCells> - 1;
+    const std::size_t samples = items.size() / channels;
+    for (std::size_t sample = 0; sample < samples; ++sample) {
+        std::copy_n(items.begin() + static_cast<std::ptrdiff_t>(sample * channels), channels,
+                    cells.begin() + 1);
+        const std::int32_t k = file.records.count() + 1;
         if (k > TriaxialRecords::capacity)
             throw shell::RunTimeError(shell::ErrorKind::SubscriptOutOfRange,
                                       path + ": more than 9999 records");
-        records.add(computeTriaxialRecord(k, cells, settings, constants));
+        file.records.add(computeTriaxialRecord(k, cells, settings, constants));
     }
-    return records;
+    if (const std::size_t left = items.size() % channels; left != 0)
+        throw shell::RunTimeError(shell::ErrorKind::InputPastEnd,
+                                  "the file " + path + " ends " + std::to_string(channels - left) +
+                                      " items short of a whole last sample (" +
+                                      std::to_string(items.size()) +
+                                      " items, not a multiple of four)");
+    return file;
 }
 
 } // namespace tobu::labtest

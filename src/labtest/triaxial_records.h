@@ -4,6 +4,7 @@
 // strain in SI units, with the piston and compliance corrections applied.
 
 #include "labtest/triaxial_settings.h"
+#include "shell/record_file.h"
 
 #include <cstdint>
 #include <string>
@@ -47,10 +48,20 @@ TriaxialRecord computeTriaxialRecord(std::int32_t k, const ChannelCells& cells,
                                      const TriaxialSettings& settings,
                                      const TriaxialConstants& constants);
 
-// Reads the whole file, four items to a sample, line breaks meaning nothing.
-// Errors (RunTimeError): the file errors of readWholeFile; an item count that is not a
-// multiple of four, input past end of file; more than 9,999 records, subscript out of range;
-// the settings' errors of deriveTriaxialConstants and the record errors above.
-TriaxialRecords readTriaxialRecords(const std::string& path, const TriaxialSettings& settings);
+struct TriaxialRecordFile {
+    TriaxialRecords records;
+    shell::SkippedLines skipped; // header lines and a dropped last line, for the user
+};
+
+// Reads the lines of numbers of the file as record files are read (record_file.h: header
+// lines and blank lines skipped, every line as wide as the first, an interrupted last line
+// dropped), then takes their items four to a sample, across line ends. An empty file has
+// no records.
+// Errors (RunTimeError): the settings' errors of deriveTriaxialConstants; the errors of
+// loadNumericTable (file not found or bad file name, UTF-16, decimal commas, a word or an
+// uneven line among the records); then, sample by sample, the record errors above and more
+// than 9,999 records, subscript out of range; an item count that is not a multiple of four,
+// input past end of file.
+TriaxialRecordFile readTriaxialRecords(const std::string& path, const TriaxialSettings& settings);
 
 } // namespace tobu::labtest

@@ -2,6 +2,7 @@
 
 #include "shell/checked_math.h"
 #include "shell/number_text.h"
+#include "shell/numeric_table.h"
 
 #include <cmath>
 #include <cstddef>
@@ -12,12 +13,7 @@ namespace tobu::labtest {
 
 namespace {
 
-constexpr int fieldsPerRecord = 5;
-
-float itemAt(const shell::NumericTable& table, double index) {
-    const std::int64_t k = shell::roundHalfEven(index);
-    return table.item(static_cast<std::size_t>(k));
-}
+constexpr std::size_t fieldsPerRecord = 5;
 
 // The load in N, rounded to a Single; the record's number is named only when it fails.
 float scaledLoad(float item, double loadFactor, std::size_t k) {
@@ -28,17 +24,15 @@ float scaledLoad(float item, double loadFactor, std::size_t k) {
                                           shell::numberToText(static_cast<std::int32_t>(k)));
 }
 
-} // namespace
-
 UniaxialRecords foldUniaxialRecords(const shell::NumericTable& table, double loadFactor) {
-    const double r = table.itemsPerLine();
     const std::size_t n = table.lineCount();
+    const std::size_t r = table.columns();
     UniaxialRecords records(n + 1);
     for (std::size_t k = 1; k <= n; ++k) {
-        const double start = 1.0 + r * static_cast<double>(k - 1);
+        const std::size_t start = 1 + r * (k - 1);
         float fields[fieldsPerRecord];
-        for (int j = 0; j < fieldsPerRecord; ++j)
-            fields[j] = itemAt(table, start + static_cast<double>(j));
+        for (std::size_t j = 0; j < fieldsPerRecord; ++j)
+            fields[j] = table.item(start + j);
         UniaxialRecord& record = records[k];
         record.time = fields[0];
         record.stroke = fields[1];
@@ -49,9 +43,11 @@ UniaxialRecords foldUniaxialRecords(const shell::NumericTable& table, double loa
     return records;
 }
 
-UniaxialRecords readUniaxialRecords(const std::string& path, double loadFactor) {
-    return foldUniaxialRecords(shell::loadNumericTable(path, shell::uniaxialTableRules()),
-                               loadFactor);
+} // namespace
+
+UniaxialRecordFile readUniaxialRecords(const std::string& path, double loadFactor) {
+    const shell::NumericTable table = shell::loadNumericTable(path, shell::uniaxialTableRules());
+    return {foldUniaxialRecords(table, loadFactor), table.skipped()};
 }
 
 } // namespace tobu::labtest

@@ -1,9 +1,10 @@
 #pragma once
 // The records of a uniaxial compression test as an Instron machine exports them: one text
 // line per record, at least five numbers each (time, stroke, axial strain, circumferential
-// strain, load). Header words are not skipped: they read as items and shift the records.
+// strain, load), read as record files are (record_file.h): header lines and blank lines are
+// skipped, and an interrupted last line is dropped.
 
-#include "shell/numeric_table.h"
+#include "shell/record_file.h"
 
 #include <string>
 #include <vector>
@@ -26,17 +27,19 @@ struct UniaxialRecord {
 // evaluation reaches as the record before the first. size() is n + 1.
 using UniaxialRecords = std::vector<UniaxialRecord>;
 
-// Folds a loaded table into records. The items per line r = items ÷ lines stays unrounded,
-// so a file with unequal lines gives a fractional r: item j of record k is item
-// 1 + r·(k − 1) + (j − 1), each index rounded by itself, halves to the even one; an index
-// past the last item reads 0. load is item 5 times loadFactor, rounded to a Single.
-// Errors (RunTimeError): an empty table (0 ÷ 0), overflow; a load that does not fit a
-// Single, overflow.
-UniaxialRecords foldUniaxialRecords(const shell::NumericTable& table, double loadFactor);
+struct UniaxialRecordFile {
+    UniaxialRecords records;
+    shell::SkippedLines skipped; // header lines and a dropped last line, for the user
+};
 
-// Loads path with the tool's limits (10,000,000 items, 99,999 records) and folds it.
-// Errors (RunTimeError): as loadNumericTable (file not found or bad file name, too many
-// items or records) and as foldUniaxialRecords.
-UniaxialRecords readUniaxialRecords(const std::string& path, double loadFactor);
+// Loads path with the tool's limits (10,000,000 items, 99,999 records) and folds its lines
+// into records: item j of record k is item j + r·(k − 1), r the items of every line, so
+// only the first five items of a line are used (a line of fewer takes the rest from the
+// next line, and the last record reads 0 past the last item). load is item 5 times
+// loadFactor, rounded to a Single.
+// Errors (RunTimeError): as loadNumericTable (file not found or bad file name, UTF-16,
+// decimal commas, a word or an uneven line among the records, an empty file, too many
+// items or records); a load that does not fit a Single, overflow, naming the record.
+UniaxialRecordFile readUniaxialRecords(const std::string& path, double loadFactor);
 
 } // namespace tobu::labtest

@@ -7,7 +7,7 @@ namespace tobu::regression {
 RmaCounts loadRmaTable(RmaTable& table, const std::string& path) {
     const shell::NumericTable loaded = shell::loadNumericTable(path, shell::rmaTableRules());
     foldIntoRmaTable(table, loaded);
-    return {table.lines(), table.itemsPerLine()};
+    return {table.lines(), table.itemsPerLine(), loaded.skipped()};
 }
 
 } // namespace tobu::regression

@@ -226,12 +226,24 @@ inline ParsedItem parseItem(const char* p, const char* end) {
     return {0.0f, itemEnd(q, end), ItemValue::NotNumber};
 }
 
-// The item's text for an error detail, cut short when it is long.
+// The item's text for an error detail, cut short when it is long; a control character (a NUL,
+// an end-of-file mark) shows as \xHH, so that the detail stays readable.
 inline std::string quoteItem(const char* begin, const char* end) {
     constexpr std::ptrdiff_t shown = 40;
-    if (end - begin <= shown)
-        return std::string(begin, end);
-    return std::string(begin, begin + shown) + "...";
+    const char* stop = end - begin <= shown ? end : begin + shown;
+    std::string text;
+    for (const char* p = begin; p != stop; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c < 0x20 || c == 0x7F) {
+            constexpr char hex[] = "0123456789ABCDEF";
+            text += "\\x";
+            text += hex[c >> 4];
+            text += hex[c & 0xF];
+        } else {
+            text += *p;
+        }
+    }
+    return stop == end ? text : text + "...";
 }
 
 } // namespace tobu::shell::item_scan

@@ -1,12 +1,12 @@
 #include "shell/numeric_table.h"
 
-#include "shell/checked_math.h"
 #include "shell/item_scan.h"
 #include "shell/numeric_file.h"
 #include "shell/run_time_error.h"
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string.h> // memrchr
 #include <string>
 #include <utility>
@@ -15,17 +15,9 @@ namespace tobu::shell {
 
 namespace {
 
-// The last value a 16-bit counter holds: the next item or line overflows it.
+// The last value a 16-bit counter holds: the next item overflows it. (Every line of the
+// table holds an item, so a 16-bit line counter could only overflow after the item counter.)
 constexpr std::size_t sixteenBitLimit = 32767;
-
-// n / m rounded to the nearest whole number, halves to the even one, in exact integers.
-std::size_t roundedQuotient(std::size_t n, std::size_t m) {
-    const std::size_t quotient = n / m;
-    const std::size_t twiceRemainder = 2 * (n % m);
-    if (twiceRemainder > m || (twiceRemainder == m && quotient % 2 == 1))
-        return quotient + 1;
-    return quotient;
-}
 
 std::string count(std::size_t n) {
     return std::to_string(n);
@@ -42,25 +34,62 @@ TableRules rmaTableRules() {
 TableRules uniaxialTableRules() {
     return {10'000'000, false, 99'999, 0};
 }
-
-NumericTable::NumericTable(std::vector<float> items, std::size_t lineCount)
-    : items_(std::move(items)), lineCount_(lineCount),
-      columns_(lineCount == 0 ? 0 : roundedQuotient(items_.size(), lineCount)) {}
-
-double NumericTable::itemsPerLine() const {
-    return checkedDivide(static_cast<double>(items_.size()), static_cast<double>(lineCount_),
-                         "the items per line");
+TableRules triaxialTableRules() {
+    return {10'000'000, false, 0, 0, false};
 }
 
+NumericTable::NumericTable(std::vector<float> items, std::size_t lineCount, SkippedLines skipped)
+    : items_(std::move(items)), lineCount_(lineCount),
+      columns_(lineCount == 0 ? 0 : items_.size() / lineCount), skipped_(std::move(skipped)) {}
+
 namespace {
+
+using item_scan::ItemValue;
+using item_scan::ParsedItem;
 
 // Reads are this size unless a line is longer: small enough to stay in the processor's
 // cache while it is parsed, large enough that the calls cost nothing.
 constexpr std::size_t defaultBlockBytes = 256 * 1024;
 
+// What the start of a file is judged on (a byte-order mark, UTF-16).
+constexpr std::size_t startBytes = 64;
+
+bool isLineEnd(char c) {
+    return c == '\n' || c == '\r';
+}
+
+const char* skipBlanks(const char* p, const char* end) {
+    while (p != end && item_scan::isBlank(*p))
+        ++p;
+    return p;
+}
+
+// The CR or LF that ends the line at p, or end.
+const char* lineEndFrom(const char* p, const char* end) {
+    while (p != end && !isLineEnd(*p))
+        ++p;
+    return p;
+}
+
+// Past the line end at p: LF, CR LF, CR CR LF (a file whose line ends were converted twice)
+// or a lone CR.
+const char* pastLineEnd(const char* p, const char* end) {
+    if (*p == '\r' && p + 1 != end) {
+        if (p[1] == '\n')
+            return p + 2;
+        if (p[1] == '\r' && p + 2 != end && p[2] == '\n')
+            return p + 3;
+    }
+    return p + 1;
+}
+
+std::string_view between(const char* begin, const char* end) {
+    return {begin, static_cast<std::size_t>(end - begin)};
+}
+
 // Counts and keeps the items of a file given piece by piece, each piece ending at a line
-// end (or at the end of the file). A line end is where nothing of the item rules carries
-// over, so a file read in pieces gives what it gives read whole.
+// end (or at the end of the file). A line end is where nothing of the rules carries over
+// but the counts, so a file read in pieces gives what it gives read whole.
 class TableScanner {
 public:
     TableScanner(const std::string& path, const TableRules& rules, std::size_t expectedBytes)
@@ -73,85 +102,284 @@ public:
         items_.reserve(std::min(expectedBytes / 2 + 1, limit_));
     }
 
+    // The first bytes of the file (startBytes of them, or all it has): how many to skip.
+    std::size_t start(std::string_view firstBytes) { return checkFileStart(firstBytes, path_); }
     void scan(std::string_view piece);
-    // lastLineUnended: the file's last byte is neither CR nor LF, so its last line counts
-    // without a line end.
-    NumericTable finish(bool lastLineUnended);
+    NumericTable finish();
 
 private:
+    // A line that may only be the last: it holds fewer items than the others, or it was cut
+    // inside its last item, which is then a word. Any item after it makes it an error.
+    struct Suspect {
+        std::size_t line;
+        std::size_t items;     // a cut last item included
+        std::size_t itemStart; // where its items begin among the items read
+        std::string word;      // the cut last item; empty for a short line
+        std::string text;      // the line, for the error
+    };
+
+    [[gnu::noinline]] const char* scanLeadingLine(const char* p, const char* end);
+    void scanRecords(const char* p, const char* end);
+
+    // The slow paths of scanRecords, each for a line or an item out of the ordinary; kept
+    // out of its loop, so that the loop stays small.
+    [[gnu::noinline]] const char* atLimit(const char* p, const char* end, std::size_t line);
+    [[gnu::noinline]] const char* notANumber(std::vector<float>& items, std::size_t lineStart,
+                                             const char* lineBegin, const char* p,
+                                             const char* wordEnd, const char* end,
+                                             std::size_t line);
+    [[gnu::noinline]] void unevenLineEnd(std::size_t items, std::size_t lineStart, std::size_t line,
+                                         std::string_view text);
+    [[noreturn]] void tooLarge(std::size_t itemNumber, std::size_t line, const char* p,
+                               const char* itemEnd) const;
+    [[noreturn]] void overCapacity() const;
+
     const std::string& path_;
     const TableRules& rules_;
     const std::size_t limit_;
     std::vector<float> items_;
-    std::size_t lineEnds_ = 0;
+    std::size_t width_ = 0;           // the items of every line of numbers; 0 before the first
+    std::size_t firstRecordLine_ = 0; // the first line of numbers, from 1
+    std::size_t lineEnds_ = 0;        // line ends passed: the line being read is lineEnds_ + 1
+    std::size_t headerLines_ = 0;
+    std::string firstHeaderWord_;
+    std::optional<Suspect> suspect_;
+    std::size_t endMarkLine_ = 0; // the line of an end-of-file mark; 0 before one
 };
 
 void TableScanner::scan(std::string_view piece) {
-    // Locals, so that the loop keeps them in registers.
-    std::vector<float> items = std::move(items_);
-    std::size_t lineEnds = lineEnds_;
     const char* p = piece.data();
     const char* const end = p + piece.size();
-    for (;;) {
-        p = item_scan::skipBlanksAndLineEnds(p, end, lineEnds);
-        if (p == end)
-            break;
-        if (items.size() == limit_) {
-            if (rules_.sixteenBitCounters && limit_ == sixteenBitLimit)
-                throw RunTimeError(ErrorKind::Overflow,
-                                   "the file " + path_ + " holds more than " + count(limit_) +
-                                       " items, more than the item counter holds");
-            throw RunTimeError(ErrorKind::SubscriptOutOfRange,
-                               "the file " + path_ + " holds more than " + count(limit_) +
-                                   " items, more than the tool holds");
+    while (width_ == 0 && p != end)
+        p = scanLeadingLine(p, end);
+    if (p != end)
+        scanRecords(p, end);
+}
+
+// One line before the first line of numbers: blank, a header line (it holds a word), or
+// the first line of numbers, which sets the width of the table.
+const char* TableScanner::scanLeadingLine(const char* p, const char* const end) {
+    const char* const lineEnd = lineEndFrom(p, end);
+    const std::string_view text = between(p, lineEnd);
+    const std::size_t line = lineEnds_ + 1;
+    std::size_t items = 0;
+    std::string_view word;
+    for (const char* q = skipBlanks(p, lineEnd); q != lineEnd && word.empty();) {
+        const ParsedItem item = item_scan::parseItem(q, lineEnd);
+        if (item.kind == ItemValue::NotNumber && item.end != q)
+            word = between(q, item.end);
+        ++items;
+        q = skipBlanks(item_scan::skipBlanksAndComma(item.end, lineEnd), lineEnd);
+    }
+    if (items > 0 && writesDecimalCommas(text))
+        throw decimalCommas(path_, line, text);
+    if (!word.empty()) {
+        if (headerLines_++ == 0)
+            firstHeaderWord_ = std::string(word);
+    } else if (items > 0) {
+        // Each item checked as scanRecords checks it.
+        for (const char* q = skipBlanks(p, lineEnd); q != lineEnd;) {
+            if (items_.size() == limit_)
+                overCapacity();
+            const ParsedItem item = item_scan::parseItem(q, lineEnd);
+            if (item.kind == ItemValue::TooLarge)
+                tooLarge(items_.size() + 1, line, q, item.end);
+            items_.push_back(item.value);
+            q = skipBlanks(item_scan::skipBlanksAndComma(item.end, lineEnd), lineEnd);
         }
-        const item_scan::ParsedItem item = item_scan::parseItem(p, end);
-        if (item.kind == item_scan::ItemValue::TooLarge)
-            throw RunTimeError(ErrorKind::Overflow,
-                               "item " + count(items.size() + 1) + " of the file " + path_ + " (" +
-                                   item_scan::quoteItem(p, item.end) + ") does not fit a Single");
+        width_ = items;
+        firstRecordLine_ = line;
+    }
+    if (lineEnd == end)
+        return end;
+    ++lineEnds_;
+    return pastLineEnd(lineEnd, end);
+}
+
+// The lines of numbers after the first: the loop every item of a large file goes through.
+// Anything out of the ordinary leaves it for a slow path: an item that is not a number, a
+// line of another width, and any item after a suspect line or an end-of-file mark, which
+// lowers the limit so that the next item reaches atLimit.
+void TableScanner::scanRecords(const char* p, const char* const end) {
+    using item_scan::Blank;
+    using item_scan::Comma;
+    using item_scan::LineFeed;
+    // Locals, so that the loop keeps them in registers; count mirrors items.size().
+    std::vector<float> items = std::move(items_);
+    std::size_t count = items.size();
+    std::size_t lineEnds = lineEnds_;
+    const std::size_t width = width_;
+    std::size_t limit = suspect_ || endMarkLine_ != 0 ? count : limit_;
+    std::size_t lineStart = count;
+    const char* lineBegin = p;
+    // The class of the byte at p, carried from one step to the next so that each byte is
+    // classed once; the end of the bytes classes as a line end.
+    const auto classAt = [end](const char* at) {
+        return at != end ? item_scan::classOf(*at) : static_cast<unsigned char>(LineFeed);
+    };
+    unsigned char k = classAt(p);
+    for (;;) {
+        while (k == Blank)
+            k = classAt(++p);
+        if (k >= LineFeed) {
+            if (const std::size_t n = count - lineStart; n != width && n != 0) {
+                unevenLineEnd(n, lineStart, lineEnds + 1, between(lineBegin, p));
+                limit = count;
+            }
+            if (p == end)
+                break;
+            p = pastLineEnd(p, end);
+            ++lineEnds;
+            lineStart = count;
+            lineBegin = p;
+            k = classAt(p);
+            continue;
+        }
+        if (count == limit) {
+            p = atLimit(p, end, lineEnds + 1);
+            k = classAt(p);
+            continue;
+        }
+        const ParsedItem item = item_scan::parseItem(p, end);
+        if (item.kind != ItemValue::Number) {
+            if (item.kind == ItemValue::TooLarge)
+                tooLarge(count + 1, lineEnds + 1, p, item.end);
+            if (item.end != p) {
+                p = notANumber(items, lineStart, lineBegin, p, item.end, end, lineEnds + 1);
+                count = items.size();
+                limit = count;
+                k = classAt(p);
+                continue;
+            }
+        }
         items.push_back(item.value);
-        p = item_scan::skipBlanksAndComma(item.end, end);
+        ++count;
+        // The delimiter: blanks, then at most one comma.
+        p = item.end;
+        k = classAt(p);
+        while (k == Blank)
+            k = classAt(++p);
+        if (k == Comma)
+            k = classAt(++p);
     }
     items_ = std::move(items);
     lineEnds_ = lineEnds;
 }
 
-NumericTable TableScanner::finish(bool lastLineUnended) {
-    const std::size_t lines = lineEnds_ + (lastLineUnended ? 1 : 0);
-    if (rules_.sixteenBitCounters && lines > sixteenBitLimit)
-        throw RunTimeError(ErrorKind::Overflow, "the file " + path_ + " has " + count(lines) +
-                                                    " lines, more than the line counter holds");
-    if (lines == 0)
-        throw RunTimeError(ErrorKind::Overflow,
-                           "the file " + path_ + " is empty: its items per line are 0/0");
+// An item where the limit stands: end-of-file marks pass; any other item is an error:
+// after an end-of-file mark, after a suspect line, or past the capacity.
+const char* TableScanner::atLimit(const char* p, const char* end, std::size_t line) {
+    const char* itemEnd = item_scan::itemEnd(p, end);
+    if (p != itemEnd && std::all_of(p, itemEnd, [](char c) { return c == endOfFileMark; })) {
+        if (endMarkLine_ == 0)
+            endMarkLine_ = line;
+        return item_scan::skipBlanksAndComma(itemEnd, end);
+    }
+    if (endMarkLine_ != 0)
+        throw itemAfterEndOfFileMark(path_, line, endMarkLine_);
+    if (suspect_) {
+        if (!suspect_->word.empty())
+            throw wordAfterRecords(path_, suspect_->line, suspect_->word, suspect_->text);
+        throw unevenLine(path_, suspect_->line, suspect_->items, width_, firstRecordLine_,
+                         suspect_->text);
+    }
+    overCapacity();
+}
 
-    NumericTable table(std::move(items_), lines);
-    if (rules_.columnCapacity != 0 && table.columns() > rules_.columnCapacity)
+// An item that is not a number (wordEnd > p): an end-of-file mark, alone or right after
+// the last number of the file; the last item of the last line, cut short; or an error.
+const char* TableScanner::notANumber(std::vector<float>& items, std::size_t lineStart,
+                                     const char* lineBegin, const char* p, const char* wordEnd,
+                                     const char* end, std::size_t line) {
+    const char* mark = wordEnd;
+    while (mark != p && mark[-1] == endOfFileMark)
+        --mark;
+    if (mark != wordEnd) {
+        const ParsedItem number =
+            mark != p ? item_scan::parseItem(p, mark) : ParsedItem{0.0f, p, ItemValue::Number};
+        if (number.end == mark && number.kind == ItemValue::TooLarge)
+            tooLarge(items.size() + 1, line, p, mark);
+        if (number.end == mark && number.kind == ItemValue::Number) {
+            if (mark != p)
+                items.push_back(number.value);
+            endMarkLine_ = line;
+            return item_scan::skipBlanksAndComma(wordEnd, end);
+        }
+    }
+    const char* next = skipBlanks(item_scan::skipBlanksAndComma(wordEnd, end), end);
+    const std::size_t lineItems = items.size() - lineStart + 1;
+    const std::string_view text = between(lineBegin, lineEndFrom(p, end));
+    const std::string_view word = between(p, wordEnd);
+    if ((next != end && !isLineEnd(*next)) || lineItems > width_)
+        throw wordAfterRecords(path_, line, word, text);
+    suspect_ = Suspect{line, lineItems, lineStart, std::string(word), std::string(text)};
+    return next;
+}
+
+// A line end after items other than the width: a longer line is an error at once; a
+// shorter one is suspect until the end of the file.
+void TableScanner::unevenLineEnd(std::size_t items, std::size_t lineStart, std::size_t line,
+                                 std::string_view text) {
+    if (suspect_ && suspect_->line == line)
+        return; // its cut last item made it suspect already
+    if (items > width_)
+        throw unevenLine(path_, line, items, width_, firstRecordLine_, text);
+    suspect_ = Suspect{line, items, lineStart, {}, std::string(text)};
+}
+
+void TableScanner::tooLarge(std::size_t itemNumber, std::size_t line, const char* p,
+                            const char* itemEnd) const {
+    throw RunTimeError(ErrorKind::Overflow, "item " + count(itemNumber) + " of the file " + path_ +
+                                                " (" + item_scan::quoteItem(p, itemEnd) +
+                                                ") does not fit a Single, on line " + count(line));
+}
+
+void TableScanner::overCapacity() const {
+    if (rules_.sixteenBitCounters && limit_ == sixteenBitLimit)
+        throw RunTimeError(ErrorKind::Overflow, "the file " + path_ + " holds more than " +
+                                                    count(limit_) +
+                                                    " items, more than the item counter holds");
+    throw RunTimeError(ErrorKind::SubscriptOutOfRange, "the file " + path_ + " holds more than " +
+                                                           count(limit_) +
+                                                           " items, more than the tool holds");
+}
+
+NumericTable TableScanner::finish() {
+    SkippedLines skipped{headerLines_, {}};
+    if (suspect_) {
+        items_.resize(suspect_->itemStart);
+        skipped.incompleteLastLine = DroppedLine{suspect_->line, suspect_->items, width_};
+    }
+    if (width_ == 0) {
+        if (headerLines_ > 0)
+            throw noLineOfNumbers(path_, headerLines_, firstHeaderWord_);
+        if (rules_.emptyIsOverflow)
+            throw RunTimeError(ErrorKind::Overflow,
+                               "the file " + path_ + " is empty: its items per line are 0/0");
+        return NumericTable({}, 0, skipped);
+    }
+    const std::size_t lines = items_.size() / width_;
+    if (rules_.columnCapacity != 0 && width_ > rules_.columnCapacity)
         throw RunTimeError(ErrorKind::SubscriptOutOfRange,
-                           "the file " + path_ + " has " + count(table.columns()) +
+                           "the file " + path_ + " has " + count(width_) +
                                " items per line; the tool holds " + count(rules_.columnCapacity) +
                                " columns");
     if (rules_.rowCapacity != 0 && lines > rules_.rowCapacity)
         throw RunTimeError(ErrorKind::SubscriptOutOfRange,
                            "the file " + path_ + " has " + count(lines) +
-                               " lines; the tool holds " + count(rules_.rowCapacity) + " rows");
-    return table;
+                               " lines of numbers; the tool holds " + count(rules_.rowCapacity) +
+                               " rows");
+    return NumericTable(std::move(items_), lines, skipped);
 }
 
-bool isLineEnd(char c) {
-    return c == '\n' || c == '\r';
-}
-
-// How much of the filled buffer ends at a line end that cannot be the first half of a
-// CR LF pair: just past the last LF, or past the last CR whose next byte is here and is
-// not an LF. 0 when there is none.
+// How much of the filled buffer ends at a line end that nothing after it can extend: just
+// past the last LF, or past the last CR whose next byte is here and is neither LF nor CR
+// (a CR CR LF is one line end). 0 when there is none.
 std::size_t completeLines(const char* buffer, std::size_t filled) {
     if (const void* lf = ::memrchr(buffer, '\n', filled))
         return static_cast<std::size_t>(static_cast<const char*>(lf) - buffer) + 1;
-    // Lines ended by a lone CR: a CR with nothing after it yet may still be half a pair.
     for (std::size_t i = filled; i-- > 1;)
-        if (buffer[i - 1] == '\r')
+        if (buffer[i - 1] == '\r' && buffer[i] != '\r')
             return i;
     return 0;
 }
@@ -166,7 +394,13 @@ NumericTable loadInBlocks(InputFile& file, const std::string& path, const TableR
     const std::size_t bufferBytes = size > 0 && size < blockBytes ? size + 1 : blockBytes;
     std::vector<char> buffer(std::max<std::size_t>(bufferBytes, 1));
     std::size_t filled = 0;
-    char lastByte = '\n';
+    bool started = false;
+    const auto start = [&] {
+        const std::size_t skip = scanner.start(std::string_view(buffer.data(), filled));
+        std::memmove(buffer.data(), buffer.data() + skip, filled - skip);
+        filled -= skip;
+        started = true;
+    };
     for (;;) {
         if (filled == buffer.size())
             buffer.resize(2 * buffer.size()); // a line longer than the buffer
@@ -174,7 +408,11 @@ NumericTable loadInBlocks(InputFile& file, const std::string& path, const TableR
         if (got == 0)
             break;
         filled += got;
-        lastByte = buffer[filled - 1];
+        if (!started) {
+            if (filled < startBytes)
+                continue;
+            start();
+        }
         const std::size_t complete = completeLines(buffer.data(), filled);
         if (complete == 0)
             continue;
@@ -182,8 +420,10 @@ NumericTable loadInBlocks(InputFile& file, const std::string& path, const TableR
         std::memmove(buffer.data(), buffer.data() + complete, filled - complete);
         filled -= complete;
     }
+    if (!started)
+        start();
     scanner.scan(std::string_view(buffer.data(), filled));
-    return scanner.finish(!isLineEnd(lastByte));
+    return scanner.finish();
 }
 
 } // namespace
@@ -205,8 +445,9 @@ NumericTable loadNumericTable(const std::string& path, const TableRules& rules,
 NumericTable parseNumericTable(std::string_view bytes, const std::string& path,
                                const TableRules& rules) {
     TableScanner scanner(path, rules, bytes.size());
+    bytes.remove_prefix(scanner.start(bytes));
     scanner.scan(bytes);
-    return scanner.finish(!bytes.empty() && !isLineEnd(bytes.back()));
+    return scanner.finish();
 }
 
 } // namespace tobu::shell

@@ -1,6 +1,10 @@
 #pragma once
-// The numeric-table loader: all items of a file, folded into rows by index arithmetic.
-// Memory is in proportion to the file, never to a tool's capacity.
+// The numeric-table loader: the lines of numbers of a record file, one row each, under the
+// rules of record_file.h (header lines and blank lines skipped, every row as wide as the
+// first, an incomplete last line dropped). Memory is in proportion to the file, never to a
+// tool's capacity.
+
+#include "shell/record_file.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,58 +17,63 @@ namespace tobu::shell {
 class InputFile;
 
 struct TableRules {
-    std::size_t itemCapacity;   // more items: subscript out of range
-    bool sixteenBitCounters;    // the 32,768th item or line: overflow
-    std::size_t rowCapacity;    // 0 for no limit of its own; more rows: subscript out of range
-    std::size_t columnCapacity; // 0 for no limit of its own; more columns: subscript out of range
+    std::size_t itemCapacity;    // more items: subscript out of range
+    bool sixteenBitCounters;     // the 32,768th item: overflow
+    std::size_t rowCapacity;     // 0 for no limit of its own; more rows: subscript out of range
+    std::size_t columnCapacity;  // 0 for no limit of its own; more columns: subscript out of range
+    bool emptyIsOverflow = true; // a file without a number: overflow (0/0 items per line)
 };
 
-// The three tools' rules.
+// The four tools' rules.
 TableRules contourTableRules();  // 10,000,000 items, 1,000,000 rows, 50 columns
 TableRules rmaTableRules();      // 200,000 items, 16-bit counters, 10,000 rows, 200 columns
-TableRules uniaxialTableRules(); // 10,000,000 items, 99,999 rows, columns by its own index rule
+TableRules uniaxialTableRules(); // 10,000,000 items, 99,999 rows
+TableRules triaxialTableRules(); // 10,000,000 items; an empty file is no error
 
 class NumericTable {
 public:
     NumericTable() = default;
-    NumericTable(std::vector<float> items, std::size_t lineCount);
+    // items row after row: items.size() is a multiple of lineCount.
+    NumericTable(std::vector<float> items, std::size_t lineCount, SkippedLines skipped = {});
 
     std::size_t itemCount() const { return items_.size(); }
+    // The lines of numbers: the rows of the table.
     std::size_t lineCount() const { return lineCount_; }
+    // The items of every line; 0 for a table without lines.
+    std::size_t columns() const { return columns_; }
 
     // item k, numbered from 1; any k outside 1..itemCount reads 0.
     float item(std::size_t k) const { return k >= 1 && k <= items_.size() ? items_[k - 1] : 0.0f; }
 
-    // Items per line, unrounded. Overflow for an empty file (0 ÷ 0); division by zero for
-    // items without lines, which no file gives.
-    double itemsPerLine() const;
-    // Items per line rounded half to even: the column count of the folded table; 0 when
-    // there are no lines or no items (a file of blank lines folds into rows of zeros).
-    std::size_t columns() const { return columns_; }
-
     // Row r (1..lineCount), column c (1..columns()) holds item c + columns()·(r − 1).
-    // Column 0, columns past columns() and cells past the last item read 0.
+    // Column 0, columns past columns() and rows outside the table read 0.
     // Inline: a map reads three cells for each of a million rows.
     float cell(std::size_t row, std::size_t column) const {
         if (row < 1 || row > lineCount_ || column < 1 || column > columns_)
             return 0.0f;
-        return item(column + columns_ * (row - 1));
+        return items_[column - 1 + columns_ * (row - 1)];
     }
 
     const std::vector<float>& items() const { return items_; }
+    // The header lines and the incomplete last line the load skipped.
+    const SkippedLines& skipped() const { return skipped_; }
 
 private:
     std::vector<float> items_;
     std::size_t lineCount_ = 0;
     std::size_t columns_ = 0;
+    SkippedLines skipped_;
 };
 
-// Reads the file once, counts items and lines in the same pass, and checks the rules: the
-// file errors of InputFile; then, at the first item that breaks one, an item too large for
-// a Single (overflow) or more items than the capacity (subscript out of range) or, with
-// 16-bit counters, a 32,768th item (overflow); then a 32,768th line with 16-bit counters
-// (overflow); an empty file (overflow, 0 ÷ 0 items per line); more columns or rows than the
-// capacities (subscript out of range). Each detail names the path and the count.
+// Reads the file once and checks, in reading order, at the first item or line that breaks
+// one: the file errors of InputFile; UTF-16 text (type mismatch); an item too large for a
+// Single (overflow) or more items than the capacity (subscript out of range) or, with
+// 16-bit counters, a 32,768th item (overflow); a line of numbers that holds a word, one
+// that holds more items than the first, or a shorter one that is not the last, and decimal
+// commas (type mismatch, naming the line); then, at the end, a file whose lines all hold
+// words (type mismatch); a file without a number (overflow, 0 ÷ 0 items per line, where the
+// rules say so); more columns or rows than the capacities (subscript out of range). Each
+// detail names the path, and the line and the counts where there are some.
 //
 // The file is read in blocks of complete lines and never held whole: the memory it takes
 // is the items, four bytes each.

@@ -62,6 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
                   kPicked),
              load("ValueTooLargeForASingle", "1 2\r\n3 4e39\r\n", {}, ErrorKind::Overflow,
                   "(4e39) does not fit a Single", kPicked),
+             load("DecimalCommas", "x y z\r\n0 0 0,5\r\n1 0 1,25\r\n", {}, ErrorKind::TypeMismatch,
+                  "line 2 of the file {folder}/data.txt writes its "
+                  "numbers with decimal commas",
+                  kPicked),
              load("ColumnsPastCapacity",
                   "1 2 3 4 5 6 7 8 9 10 1 2 3 4 5 6 7 8 9 10 1 2 3 4 5 "
                   "6 7 8 9 10 1 2 3 4 5 6 7 8 9 10 1 2 3 4 5 6 7 8 9 "

@@ -97,8 +97,12 @@ INSTANTIATE_TEST_SUITE_P(
                      ErrorKind::SubscriptOutOfRange, "201 items per line"),
              rmaLoad("RowsPastCapacity", repeated("1\r\n", 10001), ErrorKind::SubscriptOutOfRange,
                      "10001 lines"),
-             rmaLoad("LinesPastTheCounter", repeated("\r\n", 32768), ErrorKind::Overflow,
-                     "more than the line counter holds"),
+             // Blank lines are no lines: however many, the file is empty.
+             rmaLoad("BlankLinesOnly", repeated("\r\n", 32768), ErrorKind::Overflow,
+                     "is empty: its items per line are 0/0"),
+             rmaLoad("UnevenLine", "1 2\r\n3\r\n4 5\r\n", ErrorKind::TypeMismatch,
+                     "line 2 of the file {folder}/data.txt holds 1 item, line 1 (the first "
+                     "line of numbers) 2"),
              rmaLoad("ItemsPastTheCounter", repeated("1 ", 32768) + "\r\n", ErrorKind::Overflow,
                      "more than the item counter holds"),
              rmaCalculate("EmptyColumnOfX", kPoints, {"Text4="}, ErrorKind::TypeMismatch,

@@ -60,8 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "{folder}/none.dat"),
              run("FolderAsInput", kRecords, {"Text1={folder}"}, ErrorKind::FileNotFound,
                  "Is a directory"),
-             run("FileEndingEarly", "1 2 3 4\r\n5 6 7\r\n", {}, ErrorKind::InputPastEnd,
-                 "after item 7"),
+             // Lines of three: nine items end three short of a third sample.
+             run("FileEndingEarly", "1 2 3\r\n4 5 6\r\n7 8 9\r\n", {}, ErrorKind::InputPastEnd,
+                 "ends 3 items short of a whole last sample"),
+             run("Utf16Text", std::string("1\0 \0002\0 \0003\0 \0004\0\r\0\n\0", 18), {},
+                 ErrorKind::TypeMismatch, "is UTF-16 text (a NUL every other byte)"),
              run("RecordsPastCapacity", repeated("0 0 0 0\r\n", 10000), {},
                  ErrorKind::SubscriptOutOfRange, "more than 9999 records"),
              run("ForceTooLargeMidFile", kRecords + "-2e37 -1.5 0.75 0\r\n" + kRecords, {},

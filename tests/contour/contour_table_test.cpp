@@ -24,15 +24,19 @@ TEST(ContourTable, FoldsTheItemsIntoRows) {
     EXPECT_EQ(table.cell(3, 50), 0.0f);
 }
 
-TEST(ContourTable, RoundsTheItemsPerLineHalfToEven) {
+TEST(ContourTable, TakesTheLinesOfNumbersAsTheyAre) {
     ScratchFolder folder;
-    // 7 items on 2 lines: 3.5 gives 4 columns; row 2 takes items 5 to 8, and 8 reads 0.
-    const auto table = loadContourTable(folder.write("seven.txt", "1 2 3\r\n4 5 6 7\r\n"));
-    EXPECT_EQ(table.columns(), 4u);
-    EXPECT_EQ(table.cell(2, 1), 5.0f);
-    EXPECT_EQ(table.cell(2, 4), 0.0f);
-    // 5 items on 2 lines: 2.5 gives 2.
-    EXPECT_EQ(loadContourTable(folder.write("five.txt", "1 2 3\r\n4 5\r\n")).columns(), 2u);
+    // A header line and blank lines are skipped; a short last line is dropped.
+    const auto table = loadContourTable(
+        folder.write("grid.txt", "x y z\r\n\r\n1 2 3\r\n\r\n4 5 6\r\n7 8\r\n\r\n"));
+    EXPECT_EQ(table.columns(), 3u);
+    EXPECT_EQ(table.lineCount(), 2u);
+    EXPECT_EQ(table.cell(2, 1), 4.0f);
+    EXPECT_EQ(table.skipped(), (shell::SkippedLines{1, shell::DroppedLine{6, 2, 3}}));
+    // A longer line is no incomplete one: the error names it.
+    EXPECT_EQ(
+        errorKindOf([&] { loadContourTable(folder.write("seven.txt", "1 2 3\r\n4 5 6 7\r\n")); }),
+        ErrorKind::TypeMismatch);
 }
 
 TEST(ContourTable, HoldsFiftyColumnsAndAMillionRows) {

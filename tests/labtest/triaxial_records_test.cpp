@@ -80,8 +80,8 @@ TEST(TriaxialRecords, FileIsReadInGroupsOfFourAcrossLines) {
                                                         "-3 -4 70 2\r\n");
     const std::string byThree = folder.write("three.dat", "-1 -2 50\r\n1 -2 -3\r\n60 1.5 -3\r\n"
                                                           "-4 70 2\r\n");
-    const TriaxialRecords a = readTriaxialRecords(byFour, {});
-    const TriaxialRecords b = readTriaxialRecords(byThree, {});
+    const TriaxialRecords a = readTriaxialRecords(byFour, {}).records;
+    const TriaxialRecords b = readTriaxialRecords(byThree, {}).records;
     ASSERT_EQ(a.count(), 3);
     ASSERT_EQ(b.count(), 3);
     for (std::int32_t k = 1; k <= 3; ++k) {
@@ -98,17 +98,20 @@ TEST(TriaxialRecords, FileIsReadInGroupsOfFourAcrossLines) {
     EXPECT_EQ(a[0].radialStrain, 0.0);
 }
 
-TEST(TriaxialRecords, AWordIsAnItemReadingZero) {
+TEST(TriaxialRecords, ALineWithAWordBeforeTheNumbersIsAHeaderLine) {
     ScratchFolder folder;
-    const TriaxialRecords r = readTriaxialRecords(folder.write("w.dat", "-1 -2 50 load\r\n"), {});
-    ASSERT_EQ(r.count(), 1);
-    EXPECT_EQ(r[1].confiningPressure, 0.0);
+    const TriaxialRecordFile file =
+        readTriaxialRecords(folder.write("w.dat", "-1 -2 50 load\r\n-1 -2 50 1\r\n"), {});
+    ASSERT_EQ(file.records.count(), 1);
+    EXPECT_EQ(file.records[1].axialStress, recordOf({0.0f, -1.0f, -2.0f, 50.0f, 1.0f}).axialStress);
+    EXPECT_EQ(file.skipped.headerLines, 1u);
 }
 
 TEST(TriaxialRecords, FileFailures) {
     ScratchFolder folder;
-    const std::string seven = folder.write("seven.dat", "1 2 3 4\r\n5 6 7\r\n");
-    EXPECT_EQ(errorKindOf([&] { readTriaxialRecords(seven, {}); }), ErrorKind::InputPastEnd);
+    // Lines of three: nine items are two samples and one item.
+    const std::string nine = folder.write("nine.dat", "1 2 3\r\n4 5 6\r\n7 8 9\r\n");
+    EXPECT_EQ(errorKindOf([&] { readTriaxialRecords(nine, {}); }), ErrorKind::InputPastEnd);
     EXPECT_EQ(errorKindOf([&] { readTriaxialRecords((folder.path() / "none.dat").string(), {}); }),
               ErrorKind::FileNotFound);
     EXPECT_EQ(errorKindOf([] { readTriaxialRecords("", {}); }), ErrorKind::BadFileName);
@@ -127,7 +130,7 @@ TEST(TriaxialRecords, AnEmptyFileHasNoRecords) {
     ScratchFolder folder;
     TriaxialSettings settings;
     settings.samplingFrequency = 0.0f; // never reached: there is no first record
-    EXPECT_EQ(readTriaxialRecords(folder.write("empty.dat", ""), settings).count(), 0);
+    EXPECT_EQ(readTriaxialRecords(folder.write("empty.dat", ""), settings).records.count(), 0);
 }
 
 TEST(TriaxialRecords, AtMost9999Records) {
@@ -135,7 +138,7 @@ TEST(TriaxialRecords, AtMost9999Records) {
     std::string sample;
     for (int k = 0; k < 9999; ++k)
         sample += "-1 -2 50 1\r\n";
-    const TriaxialRecords full = readTriaxialRecords(folder.write("full.dat", sample), {});
+    const TriaxialRecords full = readTriaxialRecords(folder.write("full.dat", sample), {}).records;
     EXPECT_EQ(full.count(), 9999);
     EXPECT_EQ(formatNumber(full[9999].time, "####0.00"), "9998.00");
     const std::string over = folder.write("over.dat", sample + "-1 -2 50 1\r\n");

@@ -104,7 +104,7 @@ TEST(TriaxialSyntheticTest, GivesBackTheElasticConstantsAndAContinuousCurve) {
     const TriaxialSettings settings;
     const std::vector<State> path = loadingPath();
     const std::string input = folder.write("test.dat", rawFile(path, settings));
-    const TriaxialRecords records = readTriaxialRecords(input, settings);
+    const TriaxialRecords records = readTriaxialRecords(input, settings).records;
     ASSERT_EQ(records.count(), 3200);
 
     const TriaxialEvaluation e =

@@ -72,7 +72,7 @@ TEST(UniaxialLargeFile, ReducesNinetyNineThousandNineHundredNinetyNineRecords) {
     test::ScratchFolder folder;
     const std::string raw = folder.write("big.raw", g.text);
 
-    const UniaxialRecords records = readUniaxialRecords(raw, kiloNewtonLoadFactor);
+    const UniaxialRecords records = readUniaxialRecords(raw, kiloNewtonLoadFactor).records;
     ASSERT_EQ(records.size(), n + 1);
     EXPECT_EQ(records[n].time, g.time.values[n]);
     EXPECT_EQ(records[n].load,

@@ -19,7 +19,7 @@ Fields fieldsOf(const UniaxialRecord& r) {
 
 UniaxialRecords readText(const std::string& bytes, double loadFactor = newtonLoadFactor) {
     test::ScratchFolder folder;
-    return readUniaxialRecords(folder.write("test.raw", bytes), loadFactor);
+    return readUniaxialRecords(folder.write("test.raw", bytes), loadFactor).records;
 }
 
 TEST(UniaxialRecords, RecordZeroStandsBeforeTheFirstRecord) {
@@ -39,34 +39,26 @@ TEST(UniaxialRecords, OnlyTheFirstFiveItemsOfALineAreUsed) {
     EXPECT_EQ(fieldsOf(records[3]), (Fields{13, 14, 15, 16, 17}));
 }
 
-// Unequal lines give a fractional number of items per line; each index is rounded by
-// itself, halves to the even one, so records straddle lines and an index past the last
-// item reads 0.
-TEST(UniaxialRecords, UnequalLinesRoundEachIndexHalfToEven) {
-    struct Case {
-        const char* text;
-        std::vector<Fields> expected; // records 1..n
-    };
-    const Case cases[] = {
-        // 9 items on 2 lines: r = 4.5; record 2 takes items 5.5, 6.5, 7.5, 8.5, 9.5.
-        {"1 2 3 4 5\r\n6 7 8 9\r\n", {{1, 2, 3, 4, 5}, {6, 6, 8, 8, 0}}},
-        // 14 items on 3 lines: r = 14/3; records 2 and 3 start at 5.67 and 10.33.
-        {"1 2 3 4 5\r\n6 7 8 9 10\r\n11 12 13 14\r\n",
-         {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {10, 11, 12, 13, 14}}},
-    };
-    for (const Case& c : cases) {
-        const UniaxialRecords records = readText(c.text);
-        ASSERT_EQ(records.size(), c.expected.size() + 1) << c.text;
-        for (std::size_t k = 1; k < records.size(); ++k)
-            EXPECT_EQ(fieldsOf(records[k]), c.expected[k - 1]) << c.text << " record " << k;
-    }
+// An interrupted export leaves a short last line: it is dropped, and the records are those
+// of the lines before it.
+TEST(UniaxialRecords, AnIncompleteLastLineIsDropped) {
+    test::ScratchFolder folder;
+    const UniaxialRecordFile file = readUniaxialRecords(
+        folder.write("cut.raw", "1 2 3 4 5\r\n6 7 8 9 10\r\n11 12\r\n"), newtonLoadFactor);
+    ASSERT_EQ(file.records.size(), 3u);
+    EXPECT_EQ(fieldsOf(file.records[2]), (Fields{6, 7, 8, 9, 10}));
+    EXPECT_EQ(file.skipped.incompleteLastLine, (shell::DroppedLine{3, 2, 5}));
 }
 
-TEST(UniaxialRecords, AHeaderLineIsReadAsItemsAndShiftsTheRecords) {
-    const UniaxialRecords records = readText("Time Stroke Strain1 Strain2 Load\r\n1 2 3 4 5\r\n");
-    ASSERT_EQ(records.size(), 3u);
-    EXPECT_EQ(fieldsOf(records[1]), (Fields{0, 0, 0, 0, 0}));
-    EXPECT_EQ(fieldsOf(records[2]), (Fields{1, 2, 3, 4, 5}));
+TEST(UniaxialRecords, AHeaderLineIsSkippedAndCounted) {
+    test::ScratchFolder folder;
+    const UniaxialRecordFile file = readUniaxialRecords(
+        folder.write("header.raw", "Time Stroke Strain1 Strain2 Load\r\n(s) (mm) (%) (%) (kN)\r\n"
+                                   "1 2 3 4 5\r\n"),
+        newtonLoadFactor);
+    ASSERT_EQ(file.records.size(), 2u);
+    EXPECT_EQ(fieldsOf(file.records[1]), (Fields{1, 2, 3, 4, 5}));
+    EXPECT_EQ(file.skipped.headerLines, 2u);
 }
 
 TEST(UniaxialRecords, TheLoadIsInNewtonsWhateverTheFileUses) {
@@ -77,11 +69,47 @@ TEST(UniaxialRecords, TheLoadIsInNewtonsWhateverTheFileUses) {
 }
 
 TEST(UniaxialRecords, ReadsTheCommittedFixture) {
-    const UniaxialRecords records = readUniaxialRecords(
-        test::fixturePath("labtest/fixtures/granite_kn.raw"), kiloNewtonLoadFactor);
+    const UniaxialRecords records =
+        readUniaxialRecords(test::fixturePath("labtest/fixtures/granite_kn.raw"),
+                            kiloNewtonLoadFactor)
+            .records;
     ASSERT_EQ(records.size(), 15u);
     EXPECT_EQ(fieldsOf(records[12]), (Fields{5.5f, -0.2998f, -0.2f, -0.05f, -100000.0f}));
 }
+
+struct DefectCase {
+    const char* fixture;
+    shell::SkippedLines skipped;
+};
+
+class ExportDefect : public ::testing::TestWithParam<DefectCase> {};
+
+// The defects of exported record files give the records of the clean file, and say what the
+// load skipped.
+TEST_P(ExportDefect, GivesTheRecordsOfTheCleanFile) {
+    const auto read = [](const std::string& name) {
+        return readUniaxialRecords(test::fixturePath("labtest/fixtures/" + name),
+                                   kiloNewtonLoadFactor);
+    };
+    const UniaxialRecordFile clean = read("granite_kn.raw");
+    const UniaxialRecordFile defective = read(GetParam().fixture);
+    ASSERT_EQ(defective.records.size(), clean.records.size());
+    for (std::size_t k = 0; k < clean.records.size(); ++k)
+        EXPECT_EQ(fieldsOf(defective.records[k]), fieldsOf(clean.records[k])) << "record " << k;
+    EXPECT_EQ(defective.skipped, GetParam().skipped);
+}
+
+INSTANTIATE_TEST_SUITE_P(UniaxialRecords, ExportDefect,
+                         ::testing::Values(DefectCase{"granite_kn_header.raw", {1, {}}},
+                                           DefectCase{"granite_kn_blank_lines.raw", {}},
+                                           DefectCase{"granite_kn_cr_cr_lf.raw", {}},
+                                           DefectCase{"granite_kn_cut.raw",
+                                                      {0, shell::DroppedLine{15, 2, 5}}},
+                                           DefectCase{"granite_kn_bom.raw", {}}),
+                         [](const auto& info) {
+                             const std::string name = info.param.fixture;
+                             return name.substr(11, name.find('.') - 11); // after "granite_kn_"
+                         });
 
 TEST(UniaxialRecords, FailuresAreRunTimeErrors) {
     test::ScratchFolder folder;

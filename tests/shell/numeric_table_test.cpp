@@ -3,6 +3,7 @@
 #include "shell/numeric_table.h"
 #include "support/error_of.h"
 #include "support/fixture_path.h"
+#include "support/record_file_model.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +20,17 @@ namespace {
 using test::errorKindOf;
 using test::errorOf;
 using test::fixturePath;
+using test::ModelOutcome;
+using test::modelRecordFile;
 using test::ScratchFolder;
+using namespace std::string_view_literals;
 
 struct TableCase {
     const char* fixture;
     std::size_t items;
     std::size_t lines;
-    double itemsPerLine;
     std::vector<std::vector<float>> rows; // every row, columns 1..columns()
+    SkippedLines skipped;
 };
 
 class FixtureTable : public ::testing::TestWithParam<TableCase> {};
@@ -37,7 +41,7 @@ TEST_P(FixtureTable, LoadsCountsAndFolds) {
         fixturePath(std::string("shell/fixtures/") + c.fixture), contourTableRules());
     EXPECT_EQ(table.itemCount(), c.items);
     EXPECT_EQ(table.lineCount(), c.lines);
-    EXPECT_EQ(table.itemsPerLine(), c.itemsPerLine);
+    EXPECT_EQ(table.skipped(), c.skipped);
     ASSERT_EQ(table.lineCount(), c.rows.size());
     for (std::size_t r = 1; r <= c.rows.size(); ++r) {
         const std::vector<float>& row = c.rows[r - 1];
@@ -47,35 +51,109 @@ TEST_P(FixtureTable, LoadsCountsAndFolds) {
     }
 }
 
+// Each defect of an exported file gives the table of the clean file, 1 2 3 / 4 5 6, and
+// says what it skipped.
 INSTANTIATE_TEST_SUITE_P(
     NumericTable, FixtureTable,
     ::testing::Values(
-        TableCase{"two_lines.txt", 6, 2, 3.0, {{1, 2, 3}, {4, 5, 6}}},
-        // 3.5 items per line round to 4: row 2 takes items 5 to 8, and item 8 reads 0.
-        TableCase{"seven_items_two_lines.txt", 7, 2, 3.5, {{1, 2, 3, 4}, {5, 6, 7, 0}}},
-        // 7 / 3 = 2.33 rounds to 2.
-        TableCase{"seven_items_three_lines.txt", 7, 3, 7.0 / 3.0, {{1, 2}, {3, 4}, {5, 6}}},
-        TableCase{"commas.txt", 6, 2, 3.0, {{1, 2, 3}, {4, 5, 6}}},
-        TableCase{"header_words.txt", 4, 2, 2.0, {{0, 0}, {1, 2}}},
-        TableCase{"no_final_line_end.txt", 6, 2, 3.0, {{1, 2, 3}, {4, 5, 6}}},
-        // The blank line at the end is a line: 6 items on 3 lines give 2 per line.
-        TableCase{"blank_line_at_end.txt", 6, 3, 2.0, {{1, 2}, {3, 4}, {5, 6}}},
-        TableCase{"cr_only.txt", 6, 2, 3.0, {{1, 2, 3}, {4, 5, 6}}},
-        TableCase{"lf_only.txt", 6, 2, 3.0, {{1, 2, 3}, {4, 5, 6}}},
-        TableCase{"blank_lines_only.txt", 0, 3, 0.0, {{}, {}, {}}}),
+        TableCase{"two_lines.txt", 6, 2, {{1, 2, 3}, {4, 5, 6}}, {}},
+        TableCase{"commas.txt", 6, 2, {{1, 2, 3}, {4, 5, 6}}, {}},
+        TableCase{"no_final_line_end.txt", 6, 2, {{1, 2, 3}, {4, 5, 6}}, {}},
+        TableCase{"cr_only.txt", 6, 2, {{1, 2, 3}, {4, 5, 6}}, {}},
+        TableCase{"lf_only.txt", 6, 2, {{1, 2, 3}, {4, 5, 6}}, {}},
+        TableCase{"cr_cr_lf.txt", 6, 2, {{1, 2, 3}, {4, 5, 6}}, {}},
+        TableCase{"bom.txt", 6, 2, {{1, 2, 3}, {4, 5, 6}}, {}},
+        TableCase{"end_of_file_mark.txt", 6, 2, {{1, 2, 3}, {4, 5, 6}}, {}},
+        // Blank lines are no lines of the table, at the end or anywhere else.
+        TableCase{"blank_line_at_end.txt", 6, 2, {{1, 2, 3}, {4, 5, 6}}, {}},
+        TableCase{"blank_lines_between.txt", 6, 2, {{1, 2, 3}, {4, 5, 6}}, {}},
+        TableCase{"header_words.txt", 2, 1, {{1, 2}}, {1, {}}},
+        TableCase{"header_block.txt", 6, 2, {{1, 2, 3}, {4, 5, 6}}, {3, {}}},
+        // A last line shorter than the others, or cut inside its last item, is dropped.
+        TableCase{"seven_items_two_lines.txt", 4, 1, {{1, 2, 3, 4}}, {0, DroppedLine{2, 3, 4}}},
+        TableCase{"cut_inside_item.txt", 6, 2, {{1, 2, 3}, {4, 5, 6}}, {0, DroppedLine{3, 3, 3}}}),
     [](const auto& info) {
         std::string name = info.param.fixture;
         return name.substr(0, name.find('.'));
     });
 
-TEST(NumericTable, HalfwayItemsPerLineRoundToEven) {
+struct FailureCase {
+    const char* fixture;
+    ErrorKind kind;
+    std::vector<std::string> told; // what the detail must say, besides the path
+};
+
+class FixtureFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(FixtureFailure, NamesTheProblem) {
+    const FailureCase& c = GetParam();
+    const std::string path = fixturePath(std::string("shell/fixtures/") + c.fixture);
+    for (const TableRules& rules :
+         {contourTableRules(), rmaTableRules(), uniaxialTableRules(), triaxialTableRules()}) {
+        const auto error = errorOf([&] { loadNumericTable(path, rules); });
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->kind(), c.kind);
+        EXPECT_NE(error->detail().find(path), std::string::npos) << error->detail();
+        for (const std::string& told : c.told)
+            EXPECT_NE(error->detail().find(told), std::string::npos) << error->detail();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NumericTable, FixtureFailure,
+    ::testing::Values(
+        // A short line that is not the last: its line and both counts.
+        FailureCase{"seven_items_three_lines.txt",
+                    ErrorKind::TypeMismatch,
+                    {"line 2 of", "holds 2 items", "line 1 (the first line of numbers) 3"}},
+        FailureCase{"word_inside.txt", ErrorKind::TypeMismatch, {"line 2 of", "\"six\""}},
+        FailureCase{"decimal_commas.txt", ErrorKind::TypeMismatch, {"decimal commas", "line 1"}},
+        FailureCase{"utf16le.txt", ErrorKind::TypeMismatch, {"UTF-16"}},
+        FailureCase{"utf16_bom.txt", ErrorKind::TypeMismatch, {"UTF-16", "byte-order mark"}}),
+    [](const auto& info) {
+        std::string name = info.param.fixture;
+        return name.substr(0, name.find('.'));
+    });
+
+// The rounded items-per-line rule is gone: a shorter last line is dropped, whatever the
+// quotient of the counts would have been.
+TEST(NumericTable, AShorterLastLineIsDroppedNotSpreadOverTheRows) {
     ScratchFolder folder;
-    EXPECT_EQ(
-        loadNumericTable(folder.write("a", "1 2 3\r\n4 5\r\n"), contourTableRules()).columns(),
-        2u); // 2.5
-    EXPECT_EQ(
-        loadNumericTable(folder.write("b", "1 2 3 4\r\n5 6 7\r\n"), rmaTableRules()).columns(),
-        4u); // 3.5
+    const NumericTable a =
+        loadNumericTable(folder.write("a", "1 2 3\r\n4 5\r\n"), contourTableRules());
+    EXPECT_EQ(a.columns(), 3u);
+    EXPECT_EQ(a.items(), (std::vector<float>{1, 2, 3}));
+    const NumericTable b =
+        loadNumericTable(folder.write("b", "1 2 3 4\r\n5 6 7\r\n"), rmaTableRules());
+    EXPECT_EQ(b.columns(), 4u);
+    EXPECT_EQ(b.skipped().incompleteLastLine, (DroppedLine{2, 3, 4}));
+}
+
+// A longer line is never an incomplete one, even last.
+TEST(NumericTable, ALongerLineIsAnErrorEvenLast) {
+    ScratchFolder folder;
+    const std::string path = folder.write("long.txt", "1 2\r\n3 4\r\n5 6 7\r\n");
+    const auto error = errorOf([&] { loadNumericTable(path, contourTableRules()); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind(), ErrorKind::TypeMismatch);
+    EXPECT_NE(error->detail().find("line 3 of the file " + path + " holds 3 items"),
+              std::string::npos)
+        << error->detail();
+}
+
+// Only a file's last line may fall short: blank lines after it change nothing, a line of
+// numbers after it makes it an error.
+TEST(NumericTable, OnlyTheLastLineOfNumbersMayFallShort) {
+    ScratchFolder folder;
+    const NumericTable blanksAfter =
+        loadNumericTable(folder.write("a", "1 2 3\r\n4 5\r\n\r\n   \r\n"), contourTableRules());
+    EXPECT_EQ(blanksAfter.lineCount(), 1u);
+    EXPECT_EQ(blanksAfter.skipped().incompleteLastLine, (DroppedLine{2, 2, 3}));
+    EXPECT_EQ(errorKindOf([&] {
+                  loadNumericTable(folder.write("b", "1 2 3\r\n4 5\r\n\r\n6 7 8\r\n"),
+                                   contourTableRules());
+              }),
+              ErrorKind::TypeMismatch);
 }
 
 TEST(NumericTable, CellsOutsideTheTableReadZero) {
@@ -89,16 +167,9 @@ TEST(NumericTable, CellsOutsideTheTableReadZero) {
     EXPECT_EQ(table.cell(2, 3), 6.0f);
 }
 
-TEST(NumericTable, ItemsWithoutLinesCannotGiveItemsPerLine) {
-    EXPECT_EQ(errorKindOf([] { NumericTable({1}, 0).itemsPerLine(); }), ErrorKind::DivisionByZero);
-    EXPECT_EQ(errorKindOf([] { NumericTable({}, 0).itemsPerLine(); }), ErrorKind::Overflow);
-}
-
-TEST(LoadNumericTable, UniaxialRulesKeepUnroundedItemsPerLine) {
+TEST(LoadNumericTable, UniaxialRulesHaveNoColumnLimit) {
     ScratchFolder folder;
-    const std::string path = folder.write("raw.txt", "1 2 3 4 5\r\n6 7 8 9\r\n");
-    EXPECT_EQ(loadNumericTable(path, uniaxialTableRules()).itemsPerLine(), 4.5);
-    // No column limit of its own: the tool takes its fields by index.
+    // The tool takes its fields by index.
     std::string wide;
     for (int k = 0; k < 300; ++k)
         wide += "1 ";
@@ -106,13 +177,36 @@ TEST(LoadNumericTable, UniaxialRulesKeepUnroundedItemsPerLine) {
               300u);
 }
 
-TEST(LoadNumericTable, EmptyFileIsOverflowForEveryTool) {
-    const std::string empty = fixturePath("shell/fixtures/empty.txt");
-    for (const TableRules& rules : {contourTableRules(), rmaTableRules(), uniaxialTableRules()}) {
-        const auto error = errorOf([&] { loadNumericTable(empty, rules); });
+// A file of blank lines is as empty as one without a byte: 0 ÷ 0 items per line, but for
+// the triaxial tool, for which it holds no samples.
+TEST(LoadNumericTable, EmptyFileIsOverflowForEveryToolButTheTriaxial) {
+    for (const char* fixture : {"empty.txt", "blank_lines_only.txt"}) {
+        const std::string empty = fixturePath(std::string("shell/fixtures/") + fixture);
+        for (const TableRules& rules :
+             {contourTableRules(), rmaTableRules(), uniaxialTableRules()}) {
+            const auto error = errorOf([&] { loadNumericTable(empty, rules); });
+            ASSERT_TRUE(error);
+            EXPECT_EQ(error->kind(), ErrorKind::Overflow);
+            EXPECT_NE(error->detail().find(empty), std::string::npos);
+        }
+        const NumericTable table = loadNumericTable(empty, triaxialTableRules());
+        EXPECT_EQ(table.lineCount(), 0u);
+        EXPECT_EQ(table.itemCount(), 0u);
+    }
+}
+
+// Header lines without any line of numbers: the words are named, whatever the tool.
+TEST(LoadNumericTable, AFileOfHeaderLinesOnlyNamesItsFirstWord) {
+    ScratchFolder folder;
+    const std::string path = folder.write("words.txt", "Time Load\r\n\r\n(s) (kN)\r\n");
+    for (const TableRules& rules :
+         {contourTableRules(), rmaTableRules(), uniaxialTableRules(), triaxialTableRules()}) {
+        const auto error = errorOf([&] { loadNumericTable(path, rules); });
         ASSERT_TRUE(error);
-        EXPECT_EQ(error->kind(), ErrorKind::Overflow);
-        EXPECT_NE(error->detail().find(empty), std::string::npos);
+        EXPECT_EQ(error->kind(), ErrorKind::TypeMismatch);
+        EXPECT_NE(error->detail().find("each of its 2 lines holds a word, the first \"Time\""),
+                  std::string::npos)
+            << error->detail();
     }
 }
 
@@ -132,51 +226,55 @@ TEST(LoadNumericTable, ItemTooLargeForASingleIsOverflow) {
     ASSERT_TRUE(error);
     EXPECT_EQ(error->kind(), ErrorKind::Overflow);
     EXPECT_NE(error->detail().find("item 4"), std::string::npos) << error->detail();
+    EXPECT_NE(error->detail().find("line 2"), std::string::npos) << error->detail();
 }
 
-// items numbers, four to a line.
-std::string itemsFourToALine(std::size_t items) {
+// items numbers, perLine to a line.
+std::string itemLines(std::size_t items, std::size_t perLine) {
     std::string bytes;
     for (std::size_t k = 1; k <= items; ++k)
-        bytes += std::to_string(k % 1000) + (k % 4 == 0 ? "\r\n" : " ");
+        bytes += std::to_string(k % 1000) + (k % perLine == 0 ? "\r\n" : " ");
     return bytes;
 }
 
-std::string blankLines(std::size_t lines) {
+// lines lines of one item each.
+std::string oneItemLines(std::size_t lines) {
     std::string bytes;
     for (std::size_t k = 0; k < lines; ++k)
-        bytes += "\r\n";
+        bytes += "1\r\n";
     return bytes;
 }
 
 TEST(LoadNumericTable, RmaCountersOverflowAtThe32768thItem) {
     ScratchFolder folder;
     const NumericTable full =
-        loadNumericTable(folder.write("full.txt", itemsFourToALine(32767)), rmaTableRules());
+        loadNumericTable(folder.write("full.txt", itemLines(32767, 31)), rmaTableRules());
     EXPECT_EQ(full.itemCount(), 32767u);
-    EXPECT_EQ(full.lineCount(), 8192u);
-    EXPECT_EQ(full.columns(), 4u);
+    EXPECT_EQ(full.lineCount(), 1057u);
+    EXPECT_EQ(full.columns(), 31u);
 
-    const std::string over = folder.write("over.txt", itemsFourToALine(32768));
+    const std::string over = folder.write("over.txt", itemLines(32768, 32));
     EXPECT_EQ(errorKindOf([&] { loadNumericTable(over, rmaTableRules()); }), ErrorKind::Overflow);
     // The other tools count without a 16-bit limit.
     EXPECT_EQ(loadNumericTable(over, contourTableRules()).itemCount(), 32768u);
 }
 
-TEST(LoadNumericTable, RmaCountersOverflowAtThe32768thLine) {
+// Blank lines are no lines, and every line of the table holds an item: the 16-bit item
+// counter overflows before a line counter could.
+TEST(LoadNumericTable, RmaTableHolds10000RowsAndItsItemCounterOverflowsFirst) {
     ScratchFolder folder;
     EXPECT_EQ(errorKindOf([&] {
-                  loadNumericTable(folder.write("over.txt", blankLines(32768)), rmaTableRules());
+                  loadNumericTable(folder.write("over.txt", oneItemLines(32768)), rmaTableRules());
               }),
               ErrorKind::Overflow);
-    // Fewer lines still pass the table's 10,000 rows.
     EXPECT_EQ(errorKindOf([&] {
-                  loadNumericTable(folder.write("rows.txt", blankLines(32767)), rmaTableRules());
+                  loadNumericTable(folder.write("rows.txt", oneItemLines(10001)), rmaTableRules());
               }),
               ErrorKind::SubscriptOutOfRange);
-    EXPECT_EQ(
-        loadNumericTable(folder.write("fits.txt", blankLines(10000)), rmaTableRules()).lineCount(),
-        10000u);
+    EXPECT_EQ(loadNumericTable(folder.write("fits.txt", oneItemLines(10000) + "\r\n\r\n"),
+                               rmaTableRules())
+                  .lineCount(),
+              10000u);
 }
 
 TEST(LoadNumericTable, RmaTableHolds200Columns) {
@@ -203,22 +301,22 @@ TEST(LoadNumericTable, ContourTableHolds50ColumnsAndAMillionRows) {
     EXPECT_NE(error->detail().find(wide), std::string::npos);
     EXPECT_NE(error->detail().find("51"), std::string::npos);
 
-    const std::string million(1'000'000, '\n');
+    const std::string million = oneItemLines(1'000'000);
     EXPECT_EQ(loadNumericTable(folder.write("rows.txt", million), contourTableRules()).lineCount(),
               1'000'000u);
     EXPECT_EQ(errorKindOf([&] {
-                  loadNumericTable(folder.write("over.txt", million + "\n"), contourTableRules());
+                  loadNumericTable(folder.write("over.txt", million + "1\n"), contourTableRules());
               }),
               ErrorKind::SubscriptOutOfRange);
 }
 
 TEST(LoadNumericTable, UniaxialRecordsStopAt99999Lines) {
     ScratchFolder folder;
-    const std::string lines(99'999, '\n');
+    const std::string lines = oneItemLines(99'999);
     EXPECT_EQ(loadNumericTable(folder.write("fits.txt", lines), uniaxialTableRules()).lineCount(),
               99'999u);
     EXPECT_EQ(errorKindOf([&] {
-                  loadNumericTable(folder.write("over.txt", lines + "\n"), uniaxialTableRules());
+                  loadNumericTable(folder.write("over.txt", lines + "1\n"), uniaxialTableRules());
               }),
               ErrorKind::SubscriptOutOfRange);
 }
@@ -232,32 +330,77 @@ TEST(LoadNumericTable, MoreItemsThanTheCapacityAreOutOfRange) {
         ErrorKind::SubscriptOutOfRange);
 }
 
-// The loader counts items and lines in its own single pass; it must agree with the item
-// reader and the line counter on every layout.
-TEST(LoadNumericTable, AgreesWithItemReaderAndLineCounter) {
-    const char* layouts[] = {
-        "1 2 3\r\n4 5 6\r\n",
-        "1,,3\r\n,\r\n",
-        "\r\n\r\n1\r\n",
-        "1\r2\n3\r\n4\n\r5",
-        "a b\tc ,d\r\n",
-        " , , ",
-        "1e-50 -0 +.5 x",
-        "\n",
-        "1,\r\n2, \r\n 3 ,",
-        "\r",
-        "7",
+void expectAsModelled(std::string_view bytes, const TableRules& rules, const std::string& what) {
+    const ModelOutcome expected = modelRecordFile(bytes, rules);
+    const auto error = errorOf([&] { parseNumericTable(bytes, "layout.txt", rules); });
+    if (expected.error) {
+        ASSERT_TRUE(error) << what;
+        EXPECT_EQ(error->kind(), *expected.error) << what << ": " << error->detail();
+        if (expected.errorLine != 0) {
+            EXPECT_NE(error->detail().find("line " + std::to_string(expected.errorLine) + " of"),
+                      std::string::npos)
+                << what << ": " << error->detail();
+        }
+        return;
+    }
+    ASSERT_FALSE(error) << what << ": " << error->detail();
+    const NumericTable table = parseNumericTable(bytes, "layout.txt", rules);
+    EXPECT_EQ(table.items(), expected.table->items) << what;
+    EXPECT_EQ(table.lineCount(), expected.table->lines) << what;
+    EXPECT_EQ(table.columns(), expected.table->columns) << what;
+    EXPECT_EQ(table.skipped(), expected.table->skipped) << what;
+}
+
+// The loader reads in one pass with its own item scanner; on every layout it must give what
+// the rules read line by line give, errors included, under every tool's rules and under
+// small capacities.
+TEST(LoadNumericTable, AgreesWithTheRulesReadLineByLine) {
+    const std::string_view layouts[] = {
+        "1 2 3\r\n4 5 6\r\n"sv,
+        "1,,3\r\n,\r\n"sv,
+        "1,,3\r\n,,\r\n"sv,
+        "\r\n\r\n1\r\n"sv,
+        "1\r2\n3\r\n4\n\r5"sv,
+        "a b\tc ,d\r\n"sv,
+        " , , "sv,
+        "1e-50 -0 +.5 x"sv,
+        "\n"sv,
+        "1,\r\n2, \r\n 3 ,"sv,
+        "\r"sv,
+        "7"sv,
+        "1 2\r\r\n3 4\r\r5 6\r\r\r\n"sv,
+        "\xEF\xBB\xBFx y\r\n1 2\r\n"sv,
+        "\xEF\xBB\xBF"sv,
+        "Time 1\r\n2 x\r\n\r\n3 4\r\n5 6\r\n7"sv,
+        "1 2\r\n3 x\r\n"sv,
+        "1 2\r\n3 x 4\r\n"sv,
+        "1 2\r\nx\r\n"sv,
+        "1 2\r\n3 4 x\r\n"sv,
+        "1 2\r\n3\r\n4 5\r\n"sv,
+        "1 2\r\n3\r\n\x1A"sv,
+        "1 2\r\n3 4\x1A"sv,
+        "1 2\r\n3 4\x1A\x1A\r\n\x1A\r\n"sv,
+        "1 2\r\n\x1A 5\r\n"sv,
+        "1 2\r\n3 4\x1Ax\r\n"sv,
+        "\x1A"sv,
+        "1 2\r\n3 1e39\x1A"sv,
+        "1,5 2,5\r\n"sv,
+        "x;1,5;2,5\r\n"sv,
+        "Specimen 1,2\r\n1 2\r\n"sv,
+        "1 2\r\n3,5 4,5\r\n"sv,
+        "1\0002\0003\000"sv,
+        "\0001\0002\0003"sv,
+        "1 1e39 x\r\n1 2\r\n"sv,
+        "1 2 3\r\n4 5 6\r\n7 8\r\n"sv,
     };
-    ScratchFolder folder;
-    for (const char* bytes : layouts) {
-        const NumericTable table =
-            loadNumericTable(folder.write("layout.txt", bytes), contourTableRules());
-        ItemReader reader(bytes, "layout.txt");
-        std::vector<float> items;
-        while (!reader.atEnd())
-            items.push_back(reader.readNumericItem());
-        EXPECT_EQ(table.items(), items) << '"' << bytes << '"';
-        EXPECT_EQ(table.lineCount(), countLines(bytes)) << '"' << bytes << '"';
+    const TableRules smallRules[] = {{3, false, 0, 0}, {4, true, 1, 2}, {100, false, 1, 0}};
+    for (const std::string_view bytes : layouts) {
+        const std::string what = '"' + std::string(bytes) + '"';
+        for (const TableRules& rules :
+             {contourTableRules(), rmaTableRules(), uniaxialTableRules(), triaxialTableRules()})
+            expectAsModelled(bytes, rules, what);
+        for (const TableRules& rules : smallRules)
+            expectAsModelled(bytes, rules, what + " under small rules");
     }
 }
 
@@ -275,6 +418,10 @@ TEST(LoadNumericTable, ReadsInBlocksWhatTheWholeFileGives) {
         "1 2\r\n3 1e39\r\n4\r\n",
         "\r\n",
         "",
+        "1 2\r\r\n3 4\r\r\n5 6\r\r7 8\r",
+        "\xEF\xBB\xBFTime Load\r\n1 2\r\n3",
+        "1 2\r\n3 4\r\n5\r\n\x1A",
+        "1 2\r\n3\r\n4 5\r\n",
     };
     ScratchFolder folder;
     for (const std::string& bytes : layouts) {
@@ -301,27 +448,25 @@ TEST(LoadNumericTable, ReadsInBlocksWhatTheWholeFileGives) {
     }
 }
 
-// A file of a few megabytes in every line-end style, with a line longer than any read, read
-// with the loader's own block size.
+// A file of a few megabytes in every line-end style, with blank lines and a line longer than
+// any read, read with the loader's own block size.
 TEST(LoadNumericTable, ReadsALargeFileAsItParsesIt) {
     std::mt19937_64 random(7);
-    const char* ends[] = {"\r\n", "\n", "\r", "\r\n\r\n"};
+    const char* ends[] = {"\r\n", "\n", "\r", "\r\n\r\n", "\r\r\n"};
     const char* separators[] = {" ", ",", " , ", "\t"};
-    std::string bytes;
+    std::string bytes = "Time,Load,Stroke,Strain\r\n";
     bool longLine = false;
     while (bytes.size() < 3'000'000) {
-        const int items = static_cast<int>(random() % 6);
-        for (int k = 0; k < items; ++k) {
+        for (int k = 0; k < 4; ++k) {
             bytes += std::to_string(static_cast<long long>(random() % 2'000'000) - 1'000'000);
             bytes += ".";
             bytes += std::to_string(random() % 1000);
             bytes += separators[random() % 4];
         }
-        bytes += ends[random() % 4];
+        bytes += ends[random() % 5];
         if (!longLine && bytes.size() > 1'000'000) {
             longLine = true;
-            for (int k = 0; k < 100'000; ++k) // 600,000 bytes without a line end
-                bytes += "12345 ";
+            bytes += std::string(600'000, ' ') + "\r\n"; // a blank line longer than a read
         }
     }
     ScratchFolder folder;
@@ -331,7 +476,11 @@ TEST(LoadNumericTable, ReadsALargeFileAsItParsesIt) {
     const NumericTable parsed = parseNumericTable(bytes, path, rules);
     EXPECT_EQ(read.items(), parsed.items());
     EXPECT_EQ(read.lineCount(), parsed.lineCount());
-    EXPECT_EQ(read.lineCount(), countLines(bytes));
+    EXPECT_EQ(read.skipped(), parsed.skipped());
+    const ModelOutcome modelled = modelRecordFile(bytes, rules);
+    ASSERT_TRUE(modelled.table);
+    EXPECT_EQ(read.items(), modelled.table->items);
+    EXPECT_EQ(read.skipped().headerLines, 1u);
 }
 
 // The loader converts short decimals itself and leaves the rest to std::from_chars; every
@@ -367,9 +516,10 @@ TEST(ParseNumericTable, ItemsAreTheSingleNearestToTheirText) {
         }
         texts.push_back(text);
     }
+    // Eight items to a line: 40,000 fill 5,000 lines.
     std::string bytes;
-    for (const std::string& text : texts)
-        bytes += text + (bytes.size() % 7 == 0 ? "\r\n" : " ");
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        bytes += texts[k] + (k % 8 == 7 ? "\r\n" : " ");
 
     const NumericTable table = parseNumericTable(bytes, "random", TableRules{100000, false, 0, 0});
     ASSERT_EQ(table.itemCount(), texts.size());

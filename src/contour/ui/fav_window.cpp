@@ -6,6 +6,7 @@
 #include "contour/z_classes.h"
 #include "shell/number_text.h"
 #include "shell/numeric_file.h"
+#include "shell/record_file.h"
 #include "shell/ui/desktop.h"
 #include "shell/ui/file_dialog.h"
 #include "shell/ui/picture_box.h"
@@ -91,6 +92,10 @@ WindowLayout favLayout() {
         option("Option3", QStringLiteral("Auto"), 120, 240, 1212, 372).in("Frame2").on());
     layout.controls.push_back(
         option("Option4", QStringLiteral("Manual"), 960, 240, 1092, 372).in("Frame2"));
+    // Tells what a load skipped: header lines, an incomplete last line.
+    layout.controls.push_back(
+        label("Label20", QStringLiteral("Message:"), 120, 8880, 1092, 372, "Text18"));
+    layout.controls.push_back(textField("Text18", {}, 120, 9240, 4332, 1212).lines());
 
     layout.controls.push_back(pictureBox("Picture1", 4560, 720, 10000, 10000));
     layout.pictures.push_back({"Picture1", UserScale{0.0f, 0.0f, 0.9918755}, kLightGray});
@@ -120,6 +125,7 @@ void loadAndDraw(ToolWindow& w) {
     // Read in blocks: the items alone hold the file, never its text as well.
     const shell::NumericTable table = loadContourTable(file, path);
     w.setText("Text7", shell::numberToText(static_cast<std::int32_t>(table.columns())));
+    w.setText("Text18", shell::describeSkippedLines(table.skipped()));
     const std::size_t rows = table.lineCount();
 
     settings.xyManual = w.isSelected("Option4");

@@ -5,11 +5,13 @@
 #include "labtest/uniaxial_records.h"
 #include "shell/number_text.h"
 #include "shell/output_name.h"
+#include "shell/record_file.h"
 #include "shell/ui/file_dialog.h"
 #include "shell/ui/tool_window.h"
 #include "shell/ui/window_registry.h"
 
 #include <string>
+#include <string_view>
 
 namespace tobu::labtest::ui {
 
@@ -73,24 +75,30 @@ void go(ToolWindow& w) {
     const float diameter = w.readSingle("Text3");
     const float length = w.readSingle("Text4");
     const double loadFactor = w.isSelected("Option1") ? kiloNewtonLoadFactor : newtonLoadFactor;
-    const UniaxialRecords records = readUniaxialRecords(w.text("Text1"), loadFactor);
+    const UniaxialRecordFile file = readUniaxialRecords(w.text("Text1"), loadFactor);
+    const UniaxialRecords& records = file.records;
+    // The message field tells the header lines and an incomplete last line the load skipped
+    // before the outcome.
+    const auto report = [&](std::string_view message) {
+        w.setText("Text10", shell::withSkippedLines(file.skipped, message));
+    };
 
     const UniaxialEvaluation evaluation = evaluateUniaxialTest(records, diameter, length);
     if (!evaluation.results) {
-        w.setText("Text10", evaluation.message);
+        report(evaluation.message);
         return;
     }
     const UniaxialResults& results = *evaluation.results;
     showResults(w, results);
     if (!results.firstRow) {
-        w.setText("Text10", noLoadingMessage);
+        report(noLoadingMessage);
         return;
     }
     const std::string plotPath = w.text("Text2");
     const auto lastRow = static_cast<std::int32_t>(records.size() - 1);
     writeUniaxialPlotFile(plotPath, diameter, length, results.area, records,
                           results.compositeAxialStrain, *results.firstRow, lastRow);
-    w.setText("Text10", plotPath + " was created");
+    report(plotPath + " was created");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "labtest/triaxial_settings.h"
 #include "shell/number_text.h"
 #include "shell/output_name.h"
+#include "shell/record_file.h"
 #include "shell/ui/file_dialog.h"
 #include "shell/ui/tool_window.h"
 #include "shell/ui/window_registry.h"
@@ -137,11 +138,14 @@ std::unique_ptr<ToolWindow> buildTriaxial(WindowRegistry& registry) {
     w.onClick("Command3", [&w] {
         shell::checkOutputIsNotInput(w.text("Text1"), w.text("Text2"));
         const TriaxialSettings settings = readSettings(w);
-        const TriaxialRecords records = readTriaxialRecords(w.text("Text1"), settings);
+        const TriaxialRecordFile file = readTriaxialRecords(w.text("Text1"), settings);
+        const TriaxialRecords& records = file.records;
         const TriaxialEvaluation evaluation =
             evaluateTriaxialTest(records, deriveTriaxialConstants(settings).epslPa);
+        // The message field tells the header lines and an incomplete last line the load
+        // skipped before the outcome.
         if (!evaluation.completed()) {
-            w.setText("Text10", evaluation.message);
+            w.setText("Text10", shell::withSkippedLines(file.skipped, evaluation.message));
             return;
         }
         const TriaxialResults& r = evaluation.results;
@@ -151,7 +155,7 @@ std::unique_ptr<ToolWindow> buildTriaxial(WindowRegistry& registry) {
         w.setText("Text8", shell::formatNumber(r.criticalCompressiveStrain, "#0.00000"));
         w.setText("Text9", shell::formatNumber(r.criticalExtensileStrain, "#0.00000"));
         writeTriaxialPlotFile(w.text("Text2"), records, evaluation.axialStrain, records.count());
-        w.setText("Text10", "Plot file was created");
+        w.setText("Text10", shell::withSkippedLines(file.skipped, "Plot file was created"));
     });
     w.reportFailuresIn("Text10");
     w.onClick("Command4", [&registry] {

@@ -4,6 +4,7 @@
 #include "regression/rma_file.h"
 #include "regression/rma_table.h"
 #include "shell/number_text.h"
+#include "shell/record_file.h"
 #include "shell/ui/file_dialog.h"
 #include "shell/ui/tool_window.h"
 #include "shell/ui/window_registry.h"
@@ -43,6 +44,9 @@ WindowLayout rmaLayout() {
         textField("Text2", {}, 2280, 2640, 852, 372),
         label("Label14", QStringLiteral("r"), 120, 3120, 450, 372, "Text12"),
         textField("Text12", {}, 600, 3120, 972, 372),
+        // Tells what a load skipped: header lines, an incomplete last line.
+        label("Label3", QStringLiteral("Message:"), 120, 3600, 900, 372, "Text3"),
+        textField("Text3", {}, 1080, 3600, 3372, 612).lines(),
     };
     return layout;
 }
@@ -69,6 +73,7 @@ private:
         table_ = std::move(loaded);
         setText("Text1", path);
         setText("Text7", shell::numberToText(static_cast<std::int32_t>(counts.itemsPerLine)));
+        setText("Text3", shell::describeSkippedLines(counts.skipped));
         setControlEnabled("Command1", true);
     }
 

@@ -151,7 +151,7 @@ TEST_F(TriaxialWindow, GoShowsTheResultsAndWritesThePlotFile) {
     ASSERT_TRUE(w.click("Command3"));
 
     const labtest::TriaxialEvaluation e =
-        labtest::evaluateTriaxialTest(labtest::readTriaxialRecords(input, {}), 1e6);
+        labtest::evaluateTriaxialTest(labtest::readTriaxialRecords(input, {}).records, 1e6);
     ASSERT_TRUE(e.completed());
     EXPECT_EQ(w.text("Text5"), shell::formatNumber(e.results.peakStrength, "####0.00"));
     EXPECT_EQ(w.text("Text6"), shell::formatNumber(e.results.youngsModulus, "####0.00"));

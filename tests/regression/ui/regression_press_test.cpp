@@ -52,11 +52,15 @@ TEST(RegressionPress, ReducedMajorAxisLogLogAndNumberOfRaws) {
     EXPECT_EQ(logLog.exitStatus, 0) << logLog.errorText;
     EXPECT_EQ(logLog.lines, (Lines{"Text1\t" + fixture("rma_log_log.txt"), "Text7\t2",
                                    "Text8\t1.000E+00", "Text9\t3.010E-01", "Text12\t1.155"}));
-    const auto raws =
-        runPress({"rma", "--pick=" + fixture("rma_seven_items_three_lines.txt"), "Command3"});
-    EXPECT_EQ(raws.exitStatus, 0) << raws.errorText;
+    // Seven items on lines of 3, 2 and 2: no number of raws, but the uneven line named.
+    const std::string uneven = fixture("rma_seven_items_three_lines.txt");
+    const auto raws = runPress({"rma", "--pick=" + uneven, "Command3"});
+    EXPECT_EQ(raws.exitStatus, 1);
     EXPECT_EQ(raws.lines,
-              (Lines{"Text1\t" + fixture("rma_seven_items_three_lines.txt"), "Text7\t2"}));
+              (Lines{"!error type mismatch: line 2 of the file " + uneven +
+                         " holds 2 items, line 1 (the first line of numbers) 3: every line of "
+                         "numbers must hold as many items",
+                     "Text1\t" + uneven}));
 }
 
 TEST(RegressionPress, ReducedMajorAxisCancelledPickChangesNothing) {

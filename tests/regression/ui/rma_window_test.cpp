@@ -124,12 +124,17 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"LogLog", "rma_log_log.txt", true, true, "1.000E+00", "3.010E-01", "1.155", ""}),
     [](const testing::TestParamInfo<FitCase>& info) { return info.param.name; });
 
-TEST_F(RmaWindow, LoadWritesThePathAndTheItemsPerLine) {
+TEST_F(RmaWindow, LoadWritesThePathTheItemsPerLineAndWhatItSkipped) {
     open("rma");
-    const std::string path = fixturePath("regression/fixtures/rma_seven_items_three_lines.txt");
+    const std::string path = folder.write("header.txt", "x y\r\n1 2\r\n3 4\r\n5 6\r\n7\r\n");
     ASSERT_TRUE(load(path));
     EXPECT_EQ(w().text("Text1"), path);
     EXPECT_EQ(w().text("Text7"), "2");
+    EXPECT_EQ(w().text("Text3"),
+              "1 header line skipped\r\nIncomplete last line 5 dropped (1 of 2 items)");
+    // A clean file says nothing.
+    ASSERT_TRUE(loadFixture("rma_points.txt"));
+    EXPECT_EQ(w().text("Text3"), "");
 }
 
 TEST_F(RmaWindow, CalculateBeforeAnyLoadDoesNothing) {
