@@ -58,9 +58,8 @@ TEST(RegressionPress, ReducedMajorAxisLogLogAndNumberOfRaws) {
     EXPECT_EQ(raws.exitStatus, 1);
     EXPECT_EQ(raws.lines,
               (Lines{"!error type mismatch: line 2 of the file " + uneven +
-                         " holds 2 items, line 1 (the first line of numbers) 3: every line of "
-                         "numbers must hold as many items",
-                     "Text1\t" + uneven}));
+                     " holds 2 items, line 1 (the first line of numbers) 3: every line of "
+                     "numbers must hold as many items"}));
 }
 
 TEST(RegressionPress, ReducedMajorAxisCancelledPickChangesNothing) {
