@@ -144,8 +144,10 @@ TEST(Moduli, FiguresTheCurveCannotGiveAreEmpty) {
 }
 
 TEST(Moduli, AverageByDefaultIsTheUniaxialEvaluationsYoungsModulus) {
-    const UniaxialRecords records = readUniaxialRecords(
-        test::fixturePath("labtest/fixtures/granite_kn.raw"), kiloNewtonLoadFactor);
+    const UniaxialRecords records =
+        readUniaxialRecords(test::fixturePath("labtest/fixtures/granite_kn.raw"),
+                            kiloNewtonLoadFactor)
+            .records;
     const UniaxialEvaluation evaluation = evaluateUniaxialTest(records, 30.0f, 60.0f);
     ASSERT_TRUE(evaluation.results) << evaluation.message;
     const UniaxialResults& r = *evaluation.results;
