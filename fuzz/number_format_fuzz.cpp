@@ -1,9 +1,11 @@
 // Any Double, Single, Integer or Long through formatNumber (the eleven display patterns, and
 // any pattern text at all) and numberToText: a value that is not finite is an overflow and
 // never a text; every other value gives a text of digits that reads back as a number close
-// to the value, and formatting what was read back gives the same text again.
+// to the value, and formatting what was read back gives the same text again. The fast
+// digits behind every text are the exact conversion's.
 
 #include "fuzz_support.h"
+#include "shell/decimal_digits.h"
 #include "shell/number_text.h"
 
 #include <cmath>
@@ -145,10 +147,24 @@ template <class T> void checkPlain(T value) {
             "numberToText of the text read back changes it: " + shown);
 }
 
+// The fast digits are exactly the correctly rounded digits of the exact conversion.
+template <class T> void checkDigits(T value) {
+    if (!std::isfinite(value))
+        return;
+    for (int significant = 1; significant <= 17; ++significant) {
+        const shell::DecimalDigits fast = shell::decimalDigits(value, significant);
+        const shell::DecimalDigits exact = shell::exactDecimalDigits(value, significant);
+        require(fast.negative == exact.negative && fast.count == exact.count &&
+                    fast.exponent == exact.exponent && fast.digits == exact.digits,
+                "the fast digits differ from the exact conversion");
+    }
+}
+
 template <class T> void checkAllPatterns(T value) {
     for (const auto pattern : patterns)
         checkPattern(value, pattern);
     checkPlain(value);
+    checkDigits(value);
 }
 
 // Any text as a pattern: a text, an invalid call, or the overflow of a value that is not

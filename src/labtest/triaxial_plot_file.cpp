@@ -26,14 +26,16 @@ void writeTriaxialPlotFile(const std::string& path, const TriaxialRecords& recor
     shell::OutputFile file(path);
     file.writeLine({triaxialPlotTitle});
     file.writeLine({triaxialPlotHeadings});
+    const shell::DisplayPattern twoDecimals("####0.00");
+    const shell::DisplayPattern sevenDecimals("####0.0000000");
     for (std::int32_t k = 1; k <= n; ++k) {
         const TriaxialRecord& record = records[k];
-        const std::string time = formatNumber(record.time, "####0.00");
+        const std::string time = formatNumber(record.time, twoDecimals);
         const std::string ea =
-            formatNumber(axialStrain[static_cast<std::size_t>(k)], "####0.0000000");
-        const std::string er = formatNumber(record.radialStrain, "####0.0000000");
-        const std::string sa = formatNumber(record.axialStress / paPerMPa, "####0.00");
-        const std::string pc = formatNumber(record.confiningPressure / paPerMPa, "####0.00");
+            formatNumber(axialStrain[static_cast<std::size_t>(k)], sevenDecimals);
+        const std::string er = formatNumber(record.radialStrain, sevenDecimals);
+        const std::string sa = formatNumber(record.axialStress / paPerMPa, twoDecimals);
+        const std::string pc = formatNumber(record.confiningPressure / paPerMPa, twoDecimals);
         file.writeLine({time, ea, er, sa, pc});
     }
     file.commit();

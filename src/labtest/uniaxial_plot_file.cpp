@@ -50,19 +50,21 @@ void writeUniaxialPlotFile(const std::string& path, float diameter, float length
     file.writeLine({"Diamater and length are", shell::formatNumber(diameter, "###0.00"),
                     shell::formatNumber(length, "###0.00")});
     file.writeLine({"Time (s), eA, eC, sA (MPa), Stroke (mm)"});
+    const shell::DisplayPattern twoDecimals("####0.00");
+    const shell::DisplayPattern sevenDecimals("####0.0000000");
+    const shell::DisplayPattern eightDecimals("####0.00000000");
     for (std::int32_t k = firstRow; k <= lastRow; ++k) {
         const UniaxialRecord& record = records[static_cast<std::size_t>(k)];
         const double stress = shell::checkedDivide(-static_cast<double>(record.load), area,
                                                    "the axial stress -load/area");
         const float stroke = -record.stroke;
         file.writeLine(
-            {shell::formatNumber(record.time, "####0.00"),
+            {shell::formatNumber(record.time, twoDecimals),
              shell::formatNumber(axialStrainPercent[static_cast<std::size_t>(k)] / percent,
-                                 "####0.0000000"),
+                                 sevenDecimals),
              shell::formatNumber(static_cast<double>(record.circumferentialStrain) / percent,
-                                 "####0.0000000"),
-             shell::formatNumber(stress, "####0.00"),
-             shell::formatNumber(stroke, "####0.00000000")});
+                                 sevenDecimals),
+             shell::formatNumber(stress, twoDecimals), shell::formatNumber(stroke, eightDecimals)});
     }
     file.commit();
 }

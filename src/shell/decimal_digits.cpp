@@ -2,8 +2,13 @@
 
 #include "shell/run_time_error.h"
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <system_error>
 
 namespace tobu::shell {
@@ -37,7 +42,22 @@ DecimalDigits fromScientific(const char* text, const char* end) {
     return number;
 }
 
-template <class Floating> DecimalDigits digitsOf(Floating value, int significant) {
+static_assert(std::numeric_limits<long double>::digits >= 64,
+              "the fast digits need long double's 64-bit mantissa (x86-64)");
+
+// Powers of ten that long double holds exactly: 10^27 needs 63 bits of mantissa, it has 64.
+constexpr int maxExactPower = 27;
+constexpr auto exactPowersOfTen = [] {
+    std::array<long double, maxExactPower + 1> powers{};
+    long double power = 1.0L;
+    for (long double& entry : powers) {
+        entry = power;
+        power *= 10.0L;
+    }
+    return powers;
+}();
+
+template <class Floating> DecimalDigits exactDigitsOf(Floating value, int significant) {
     requireFinite(static_cast<double>(value));
     if (value == 0)
         return DecimalDigits{};
@@ -49,7 +69,67 @@ template <class Floating> DecimalDigits digitsOf(Floating value, int significant
     return fromScientific(text, end);
 }
 
+template <class Floating> DecimalDigits digitsOf(Floating value, int significant) {
+    const auto quick = quickWholeDigits(static_cast<double>(value), significant);
+    if (!quick)
+        return exactDigitsOf(value, significant);
+    DecimalDigits number;
+    number.negative = quick->negative;
+    number.count = significant;
+    number.exponent = quick->exponent;
+    std::uint64_t rest = quick->whole;
+    for (int i = significant - 1; i >= 0; --i) {
+        number.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    }
+    return number;
+}
+
 } // namespace
+
+// The digits without a text conversion, for the common case: |value| scaled by an exact power
+// of ten into [10^(n−1), 10^n) in long double, where one rounding leaves the scaled value
+// within 2^−64 of its own size. Rounded to the nearest whole number it gives exactly the
+// correctly rounded digits, unless its fraction lies within that error of a half; then, and
+// for powers of ten past the exact ones, nullopt sends the caller to the exact conversion.
+std::optional<WholeDigits> quickWholeDigits(double value, int significant) {
+    if (value == 0 || !std::isfinite(value) || significant < 1 || significant > 18)
+        return std::nullopt;
+    const long double magnitude = std::fabs(static_cast<long double>(value));
+    // The exponent of the first digit, estimated from the binary exponent (at most one too
+    // small) and corrected below. A subnormal's estimate is far past the exact powers.
+    const int binaryExponent =
+        static_cast<int>((std::bit_cast<std::uint64_t>(value) >> 52) & 0x7FF) - 1023;
+    int exponent = static_cast<int>(std::floor(binaryExponent * 0.30102999566398120));
+    const auto scaled = [&](int firstDigitExponent) -> std::optional<long double> {
+        const int shift = significant - 1 - firstDigitExponent;
+        if (shift > maxExactPower || -shift > maxExactPower)
+            return std::nullopt;
+        return shift >= 0 ? magnitude * exactPowersOfTen[static_cast<std::size_t>(shift)]
+                          : magnitude / exactPowersOfTen[static_cast<std::size_t>(-shift)];
+    };
+    const long double low = exactPowersOfTen[static_cast<std::size_t>(significant - 1)];
+    const long double high = exactPowersOfTen[static_cast<std::size_t>(significant)];
+    std::optional<long double> y = scaled(exponent);
+    if (y && *y >= high)
+        y = scaled(++exponent);
+    else if (y && *y < low)
+        y = scaled(--exponent);
+    if (!y || *y < low || *y >= high)
+        return std::nullopt;
+    // Nearest whole number (the rounding mode is the default, to nearest); a scaled value
+    // within its error of a half could round either way, and goes to the exact conversion.
+    auto digitsValue = static_cast<std::uint64_t>(std::llrint(*y));
+    const long double distance = std::fabs(*y - static_cast<long double>(digitsValue));
+    const long double error = *y * 0x1p-62L; // four times the bound of one rounding
+    if (0.5L - distance <= error)
+        return std::nullopt;
+    if (static_cast<long double>(digitsValue) == high) { // 9.99…5 rounds to 10.0…
+        digitsValue /= 10;
+        ++exponent;
+    }
+    return WholeDigits{value < 0, digitsValue, exponent};
+}
 
 DecimalDigits decimalDigits(double value, int significant) {
     return digitsOf(value, significant);
@@ -57,6 +137,14 @@ DecimalDigits decimalDigits(double value, int significant) {
 
 DecimalDigits decimalDigits(float value, int significant) {
     return digitsOf(value, significant);
+}
+
+DecimalDigits exactDecimalDigits(double value, int significant) {
+    return exactDigitsOf(value, significant);
+}
+
+DecimalDigits exactDecimalDigits(float value, int significant) {
+    return exactDigitsOf(value, significant);
 }
 
 void roundDigits(DecimalDigits& number, int keep) {

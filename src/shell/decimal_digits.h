@@ -3,6 +3,10 @@
 // every number-to-text rule, so a Double shows at most 15 digits and a Single at most 7.
 
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace tobu::shell {
 
@@ -19,8 +23,30 @@ constexpr int singleDigits = 7;
 // value to `significant` digits (1..17), exponent fixed by the first digit. Zero, also a
 // negative zero, gives no digits and no sign: a stored -0 shows as 0. A value
 // that is not finite raises overflow, so inf and nan never reach a field or a file.
+// Most values take a fast path by exact powers of ten in long double; any value whose digits
+// that path cannot be sure of takes the exact conversion below, so the digits are always
+// exactly those of exactDecimalDigits.
 DecimalDigits decimalDigits(double value, int significant);
 DecimalDigits decimalDigits(float value, int significant);
+
+// The same digits by std::to_chars, the reference for the fast path.
+DecimalDigits exactDecimalDigits(double value, int significant);
+DecimalDigits exactDecimalDigits(float value, int significant);
+
+// The digits of decimalDigits as one whole number of exactly `significant` digits (1..18):
+// |value| = whole × 10^(exponent − significant + 1), rounded. nullopt for zero, for a value
+// that is not finite, and wherever the fast path cannot be sure of the rounding: the caller
+// then takes decimalDigits.
+struct WholeDigits {
+    bool negative = false;
+    std::uint64_t whole = 0;
+    int exponent = 0;
+};
+std::optional<WholeDigits> quickWholeDigits(double value, int significant);
+
+// Writes digits by a display pattern (see formatNumber): the slow, general path, and the
+// reference that the quick one for fixed patterns is tested against.
+std::string formatDecimalDigits(const DecimalDigits& number, std::string_view pattern);
 
 // Keeps the first `keep` digits, rounding the rest half away from zero; a carry out of the
 // first digit gives 1 and raises the exponent. keep <= 0 rounds within the zeros in front

@@ -3,22 +3,14 @@
 #include "shell/decimal_digits.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <optional>
 
 namespace tobu::shell {
 namespace {
 
-// What a display pattern asks for, read from its placeholders: 0 is a place always
-// written, # one written only when it carries a digit.
-struct Pattern {
-    bool zeroBeforePoint = false; // a lone zero integer part is written as "0"
-    bool point = false;
-    int decimals = 0;        // placeholders after the full stop
-    int fixedDecimals = 0;   // up to the last 0 among them: never dropped
-    bool scientific = false; // then one mantissa digit, `decimals` after the point
-    char letter = 'E';
-    bool exponentSignAlways = false;
-    int exponentDigits = 0;
-};
+using Pattern = DisplayPattern;
 
 RunTimeError badPattern(std::string_view pattern) {
     // Built by appending: GCC 12 misreads `"literal" + std::string` as overlapping copies.
@@ -28,8 +20,10 @@ RunTimeError badPattern(std::string_view pattern) {
     return RunTimeError(ErrorKind::InvalidCall, std::move(detail));
 }
 
-Pattern readPattern(std::string_view text) {
-    Pattern pattern;
+} // namespace
+
+DisplayPattern::DisplayPattern(std::string_view text) {
+    DisplayPattern& pattern = *this;
     std::size_t at = 0;
     int placesBefore = 0;
     for (; at < text.size() && (text[at] == '#' || text[at] == '0'); ++at) {
@@ -58,8 +52,9 @@ Pattern readPattern(std::string_view text) {
     }
     if (at != text.size() || (placesBefore == 0 && !pattern.point))
         throw badPattern(text);
-    return pattern;
 }
+
+namespace {
 
 char digitAt(const DecimalDigits& number, int index) {
     if (index < 0 || index >= number.count)
@@ -121,19 +116,125 @@ std::string scientific(DecimalDigits number, const Pattern& pattern) {
     return text;
 }
 
-std::string format(const DecimalDigits& number, std::string_view patternText) {
-    const Pattern pattern = readPattern(patternText);
+constexpr std::uint64_t powersOfTen[] = {1ull,
+                                         10ull,
+                                         100ull,
+                                         1000ull,
+                                         10000ull,
+                                         100000ull,
+                                         1000000ull,
+                                         10000000ull,
+                                         100000000ull,
+                                         1000000000ull,
+                                         10000000000ull,
+                                         100000000000ull,
+                                         1000000000000ull,
+                                         10000000000000ull,
+                                         100000000000000ull,
+                                         1000000000000000ull,
+                                         10000000000000000ull,
+                                         100000000000000000ull,
+                                         1000000000000000000ull,
+                                         10000000000000000000ull};
+constexpr int maxWholeDigits = 19; // 10^19 is the largest power of ten a uint64 holds
+
+constexpr char digitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes value's digits (at most 20), at least `atLeast` of them with zeros in front, before
+// end, and returns where they start. Two digits a division: a plot file writes millions.
+char* writeDigits(char* end, std::uint64_t value, int atLeast) {
+    int written = 0;
+    while (value >= 100 || (atLeast - written >= 3 && value != 0)) {
+        const auto pair = static_cast<std::size_t>(value % 100) * 2;
+        value /= 100;
+        *--end = digitPairs[pair + 1];
+        *--end = digitPairs[pair];
+        written += 2;
+    }
+    while (value != 0 || written < atLeast) {
+        *--end = static_cast<char>('0' + value % 10);
+        value /= 10;
+        ++written;
+    }
+    return end;
+}
+
+// A fixed pattern from the digits as one whole number, with integer arithmetic only: the
+// same rounding as fixed() (half away from zero on the significant digits) and the same
+// text, for values whose rounded figure has at most 19 digits; nullopt for the others.
+std::optional<std::string> quickFixed(const WholeDigits& number, int significant,
+                                      const Pattern& pattern) {
+    // The figure is the digits rounded to `keep` of them: `shift` of them are dropped.
+    const int keep = number.exponent + 1 + pattern.decimals;
+    const int shift = significant - keep;
+    std::uint64_t figure = 0; // the value × 10^decimals, rounded
+    if (shift <= 0) {
+        if (keep > maxWholeDigits)
+            return std::nullopt;
+        figure = number.whole * powersOfTen[-shift];
+    } else if (shift <= significant) {
+        const std::uint64_t unit = powersOfTen[shift];
+        figure = number.whole / unit + (number.whole % unit >= unit / 2 ? 1 : 0);
+    }
+    const std::uint64_t scale = powersOfTen[pattern.decimals];
+    const std::uint64_t integerPart = figure / scale;
+    std::uint64_t fraction = figure % scale;
+
+    char buffer[48];
+    char* const end = std::end(buffer);
+    char* start = end;
+    int decimals = pattern.decimals;
+    while (decimals > pattern.fixedDecimals && fraction % 10 == 0) {
+        fraction /= 10;
+        --decimals;
+    }
+    if (pattern.point) {
+        start = writeDigits(start, fraction, decimals);
+        *--start = '.';
+    }
+    if (integerPart != 0)
+        start = writeDigits(start, integerPart, 1);
+    else if (pattern.zeroBeforePoint)
+        *--start = '0';
+    if (number.negative)
+        *--start = '-';
+    return std::string(start, end);
+}
+
+template <class Floating>
+std::string formatValue(Floating value, int significant, const Pattern& pattern) {
+    if (!pattern.scientific && pattern.decimals < maxWholeDigits)
+        if (const auto quick = quickWholeDigits(static_cast<double>(value), significant))
+            if (auto text = quickFixed(*quick, significant, pattern))
+                return std::move(*text);
+    const DecimalDigits number = decimalDigits(value, significant);
     return pattern.scientific ? scientific(number, pattern) : fixed(number, pattern);
 }
 
 } // namespace
 
+std::string formatDecimalDigits(const DecimalDigits& number, std::string_view patternText) {
+    const Pattern pattern(patternText);
+    return pattern.scientific ? scientific(number, pattern) : fixed(number, pattern);
+}
+
+std::string formatNumber(double value, const DisplayPattern& pattern) {
+    return formatValue(value, doubleDigits, pattern);
+}
+
+std::string formatNumber(float value, const DisplayPattern& pattern) {
+    return formatValue(value, singleDigits, pattern);
+}
+
 std::string formatNumber(double value, std::string_view pattern) {
-    return format(decimalDigits(value, doubleDigits), pattern);
+    return formatValue(value, doubleDigits, DisplayPattern(pattern));
 }
 
 std::string formatNumber(float value, std::string_view pattern) {
-    return format(decimalDigits(value, singleDigits), pattern);
+    return formatValue(value, singleDigits, DisplayPattern(pattern));
 }
 
 std::string formatNumber(std::optional<double> value, std::string_view pattern) {

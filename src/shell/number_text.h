@@ -44,6 +44,24 @@ std::int64_t roundHalfEven(double value);
 // # placeholders, a full stop, an exponent part like "E+00") is an invalid call.
 std::string formatNumber(double value, std::string_view pattern);
 std::string formatNumber(float value, std::string_view pattern);
+
+// A display pattern read once, for writing many values by it (the columns of a plot file),
+// with what it asks for: 0 is a place always written, # one written only when it carries a
+// digit. Constructing it from a text that is no pattern is an invalid call.
+struct DisplayPattern {
+    explicit DisplayPattern(std::string_view text);
+
+    bool zeroBeforePoint = false; // a lone zero integer part is written as "0"
+    bool point = false;
+    int decimals = 0;        // placeholders after the full stop
+    int fixedDecimals = 0;   // up to the last 0 among them: never dropped
+    bool scientific = false; // then one mantissa digit, `decimals` after the point
+    char letter = 'E';
+    bool exponentSignAlways = false;
+    int exponentDigits = 0;
+};
+std::string formatNumber(double value, const DisplayPattern& pattern);
+std::string formatNumber(float value, const DisplayPattern& pattern);
 // A result the handler never assigned shows as the empty text.
 std::string formatNumber(std::optional<double> value, std::string_view pattern);
 
