@@ -44,6 +44,8 @@ void applyApplicationStyle() {
     font.setPointSizeF(8.0);
     QApplication::setFont(font);
     QApplication::setApplicationName(QStringLiteral("tobu"));
+    // Qt's settings store keeps the dialogs' folders in ~/.config/tobu/tobu.conf.
+    QApplication::setOrganizationName(QStringLiteral("tobu"));
 }
 
 } // namespace tobu::app

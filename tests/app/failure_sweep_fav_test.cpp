@@ -1,6 +1,6 @@
 // The contour plotter under every failure its fields and its data file can bring about.
-// "Load file" writes the picked path first and then each found value as it goes, so a
-// failure leaves exactly the fields written before its step.
+// "Load file" reads and checks everything before it writes a field or touches the map, so
+// a failure leaves every field as it was.
 #include "app/failure_sweep.h"
 
 namespace tobu::test {
@@ -17,26 +17,12 @@ std::string grid() {
     return text;
 }
 
-const std::vector<std::string> kPicked{"Text1\t{folder}/data.txt"};
-const std::vector<std::string> kColumns{"Text1\t{folder}/data.txt", "Text7\t4"};
-const std::vector<std::string> kXyFound{
-    "Text1\t{folder}/data.txt", "Text7\t4", "Text14\t0", "Text15\t3", "Text16\t0", "Text17\t3"};
-const std::vector<std::string> kClassesMade{"Text1\t{folder}/data.txt",
-                                            "Text7\t4",
-                                            "Text8\t6",
-                                            "Text9\t0",
-                                            "Text11\t10",
-                                            "Text14\t0",
-                                            "Text15\t3",
-                                            "Text16\t0",
-                                            "Text17\t3"};
-
 // "Load file" on data.txt (holding `bytes`) with fields changed first.
 SweepCase load(std::string name, std::string bytes, Steps fields, ErrorKind kind,
-               std::string detail, std::vector<std::string> writtenFirst) {
+               std::string detail) {
     Steps steps = std::move(fields);
     steps.push_back("--pick={folder}/data.txt");
-    return {name, "Command3", steps, kind, std::move(detail), {{"data.txt", bytes}}, writtenFirst};
+    return {name, "Command3", steps, kind, std::move(detail), {{"data.txt", bytes}}};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,60 +32,49 @@ INSTANTIATE_TEST_SUITE_P(
          {"Command1", "Command4", "Command2"}, // Redraw (disabled, no action), Clear, Copy
          {
              // The data file.
-             {"CancelledFirstPick",
-              "Command3",
-              {},
-              ErrorKind::BadFileName,
-              "the input file name is empty"},
              {"MissingFile",
               "Command3",
               {"--pick={folder}/none.txt"},
               ErrorKind::FileNotFound,
-              "{folder}/none.txt",
-              {},
-              {"Text1\t{folder}/none.txt"}},
-             load("EmptyFile", "", {}, ErrorKind::Overflow, "is empty: its items per line are 0/0",
-                  kPicked),
+              "{folder}/none.txt"},
+             load("EmptyFile", "", {}, ErrorKind::Overflow, "is empty: its items per line are 0/0"),
              load("ValueTooLargeForASingle", "1 2\r\n3 4e39\r\n", {}, ErrorKind::Overflow,
-                  "(4e39) does not fit a Single", kPicked),
+                  "(4e39) does not fit a Single"),
              load("DecimalCommas", "x y z\r\n0 0 0,5\r\n1 0 1,25\r\n", {}, ErrorKind::TypeMismatch,
                   "line 2 of the file {folder}/data.txt writes its "
-                  "numbers with decimal commas",
-                  kPicked),
+                  "numbers with decimal commas"),
              load("ColumnsPastCapacity",
                   "1 2 3 4 5 6 7 8 9 10 1 2 3 4 5 6 7 8 9 10 1 2 3 4 5 "
                   "6 7 8 9 10 1 2 3 4 5 6 7 8 9 10 1 2 3 4 5 6 7 8 9 "
                   "10 1\r\n",
-                  {}, ErrorKind::SubscriptOutOfRange, "51 items per line", kPicked),
+                  {}, ErrorKind::SubscriptOutOfRange, "51 items per line"),
              // The columns.
              load("EmptyXColumn", grid(), {"Text4="}, ErrorKind::TypeMismatch,
-                  "the field x: the text is empty", kPicked),
+                  "the field x: the text is empty"),
              load("ZColumnTooLargeForAnInteger", grid(), {"Text5=40000"}, ErrorKind::Overflow,
-                  "the field z: \"40000\" does not fit an Integer", kPicked),
+                  "the field z: \"40000\" does not fit an Integer"),
              load("YColumnPastTheTable", grid(), {"Text10=51"}, ErrorKind::SubscriptOutOfRange,
-                  "the y column 51", kColumns),
+                  "the y column 51"),
              // The map range and mesh.
              load("WordAsTypedXmin", grid(), {"Option4=1", "Text14=a"}, ErrorKind::TypeMismatch,
-                  "the field xmin: \"a\" is not a number", kColumns),
+                  "the field xmin: \"a\" is not a number"),
              load("EmptyMesh", grid(), {"Text6="}, ErrorKind::TypeMismatch,
-                  "the field Mesh size: the text is empty", kXyFound),
+                  "the field Mesh size: the text is empty"),
              load("FlatTypedRangeWithoutMesh", grid(),
                   {"Option4=1", "Text14=0", "Text15=0", "Text16=0", "Text17=1", "Text6=0"},
-                  ErrorKind::DivisionByZero, "divides by zero", kColumns),
+                  ErrorKind::DivisionByZero, "divides by zero"),
              // The z classes.
              load("FlatTypedZRange", grid(), {"Option1=1", "Text8=1", "Text9=1"},
-                  ErrorKind::DivisionByZero, "divides by zero",
-                  {"Text1\t{folder}/data.txt", "Text7\t4", "Text11\t10", "Text14\t0", "Text15\t3",
-                   "Text16\t0", "Text17\t3"}),
+                  ErrorKind::DivisionByZero, "divides by zero"),
              // The direction lines.
              load("WordAsLineColumn", grid(), {"Text12=x"}, ErrorKind::TypeMismatch,
-                  "\"x\" is not a number", kClassesMade),
+                  "\"x\" is not a number"),
              load("EmptyLineLength", grid(), {"Text12=4", "Text13="}, ErrorKind::TypeMismatch,
-                  "the field Line length: the text is empty", kClassesMade),
+                  "the field Line length: the text is empty"),
              load("LineColumnPastTheTable", grid(), {"Text12=99", "Text13=1"},
-                  ErrorKind::SubscriptOutOfRange, "the line column 99", kClassesMade),
+                  ErrorKind::SubscriptOutOfRange, "the line column 99"),
              load("LineTooLong", grid(), {"Text12=4", "Text13=1e300"}, ErrorKind::Overflow,
-                  "does not fit a Single", kClassesMade),
+                  "does not fit a Single"),
          }})),
     sweepCaseName);
 

@@ -54,8 +54,6 @@ INSTANTIATE_TEST_SUITE_P(
               ErrorKind::FileNotFound,
               "*.dat",
               {{"old.plt", kOlderPlot}}},
-             run("EmptyInputPath", kRecords, {"Text1="}, ErrorKind::BadFileName,
-                 "the input file name is empty"),
              run("MissingInput", kRecords, {"Text1={folder}/none.dat"}, ErrorKind::FileNotFound,
                  "{folder}/none.dat"),
              run("FolderAsInput", kRecords, {"Text1={folder}"}, ErrorKind::FileNotFound,
@@ -91,8 +89,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "is too large"),
              // The plot file.
              plotFails("OutputAsOpened", "*.plt", ErrorKind::BadFileName, "*.plt"),
-             plotFails("EmptyOutputPath", "", ErrorKind::BadFileName,
-                       "the output file name is empty"),
              plotFails("OutputInMissingFolder", "{folder}/none/new.plt", ErrorKind::BadFileName,
                        "{folder}/none/new.plt: No such file or directory"),
              plotFails("FolderAsOutput", "{folder}", ErrorKind::BadFileName, "Is a directory"),

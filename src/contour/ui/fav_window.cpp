@@ -13,6 +13,9 @@
 #include "shell/ui/tool_window.h"
 #include "shell/ui/window_registry.h"
 
+#include <utility>
+#include <vector>
+
 namespace tobu::contour::ui {
 
 using namespace tobu::ui;
@@ -104,18 +107,15 @@ WindowLayout favLayout() {
     return layout;
 }
 
-// One "Load file": pick, read, settle the ranges and the scale, draw. Each field is read
-// where the load first needs it, so a failure stops the load at that step: what the steps
-// before it wrote to fields and to the surface stays.
+// One "Load file": pick, read, settle the ranges and the scale, draw. Every field is read and
+// every figure checked before the map is touched, and the fields are written only once the
+// map is drawn: a load that fails leaves the earlier map and every field as they were.
 void loadAndDraw(ToolWindow& w) {
-    const QString picked = pickFile(w, "CommonDialog1", nullptr, false);
-    const std::string path = picked.toStdString();
-    w.setText("Text1", path);
-    // Opening is the load's first step: a bad path fails before the surface is touched.
+    const auto picked = pickFile(w, "CommonDialog1", nullptr, false);
+    if (!picked)
+        return; // a cancel changes nothing
+    const std::string& path = *picked;
     shell::InputFile file(path);
-
-    PictureBox& surface = w.picture("Picture1");
-    surface.cls();
 
     ContourSettings settings;
     settings.xColumn = w.readInteger("Text4");
@@ -124,9 +124,13 @@ void loadAndDraw(ToolWindow& w) {
 
     // Read in blocks: the items alone hold the file, never its text as well.
     const shell::NumericTable table = loadContourTable(file, path);
-    w.setText("Text7", shell::numberToText(static_cast<std::int32_t>(table.columns())));
-    w.setText("Text18", shell::describeSkippedLines(table.skipped()));
     const std::size_t rows = table.lineCount();
+    // What the load shows in fields once the map is drawn.
+    std::vector<std::pair<const char*, std::string>> shown = {
+        {"Text1", path},
+        {"Text7", shell::numberToText(static_cast<std::int32_t>(table.columns()))},
+        {"Text18", shell::describeSkippedLines(table.skipped())},
+    };
 
     settings.xyManual = w.isSelected("Option4");
     if (settings.xyManual) {
@@ -136,10 +140,10 @@ void loadAndDraw(ToolWindow& w) {
         settings.ymax = w.readDouble("Text17");
     } else {
         const FoundXYRange found = computeXYRange(table, rows, settings.xColumn, settings.yColumn);
-        w.setText("Text14", shell::numberToText(found.xmin));
-        w.setText("Text15", shell::numberToText(found.xmax));
-        w.setText("Text16", shell::numberToText(found.ymin));
-        w.setText("Text17", shell::numberToText(found.ymax));
+        shown.insert(shown.end(), {{"Text14", shell::numberToText(found.xmin)},
+                                   {"Text15", shell::numberToText(found.xmax)},
+                                   {"Text16", shell::numberToText(found.ymin)},
+                                   {"Text17", shell::numberToText(found.ymax)}});
         settings.xmin = static_cast<double>(found.xmin);
         settings.xmax = static_cast<double>(found.xmax);
         settings.ymin = static_cast<double>(found.ymin);
@@ -159,27 +163,40 @@ void loadAndDraw(ToolWindow& w) {
         settings.zmax = found.zmax;
         settings.zmin = found.zmin;
         // Found limits are Singles and show as such; widened ones are Doubles.
-        w.setText("Text8", found.widened ? shell::numberToText(found.zmax)
-                                         : shell::numberToText(static_cast<float>(found.zmax)));
-        w.setText("Text9", found.widened ? shell::numberToText(found.zmin)
-                                         : shell::numberToText(static_cast<float>(found.zmin)));
+        shown.insert(
+            shown.end(),
+            {{"Text8", found.widened ? shell::numberToText(found.zmax)
+                                     : shell::numberToText(static_cast<float>(found.zmax))},
+             {"Text9", found.widened ? shell::numberToText(found.zmin)
+                                     : shell::numberToText(static_cast<float>(found.zmin))}});
     }
 
-    w.setText("Text11", "10");
-    const std::int16_t division = w.readInteger("Text11");
+    // Every load divides the range into ten classes and says so in Division.
+    constexpr std::int16_t division = 10;
+    shown.emplace_back("Text11", shell::numberToText(division));
     const ZClasses classes =
         makeZClasses(settings.zmin, settings.zmax, division, !settings.zManual && !found.widened);
 
     settings.palette = w.isSelected("Option6") ? Palette::Colour : Palette::Gray;
-    drawCells(surface, table, settings, scale, classes);
-
     settings.lineColumn = w.readLong("Text12");
-    if (settings.lineColumn != 0) {
+    if (settings.lineColumn != 0)
         settings.lineLength = w.readDouble("Text13");
-        drawDirectionLines(surface, table, settings, scale);
-    }
 
-    drawLegend(surface, classes, settings.palette);
+    // A figure that cannot be drawn shows only while drawing: the earlier map comes back.
+    PictureBox& surface = w.picture("Picture1");
+    const PictureBox::Snapshot earlier = surface.snapshot();
+    try {
+        surface.cls();
+        drawCells(surface, table, settings, scale, classes);
+        if (settings.lineColumn != 0)
+            drawDirectionLines(surface, table, settings, scale);
+        drawLegend(surface, classes, settings.palette);
+    } catch (const shell::RunTimeError&) {
+        surface.restore(earlier);
+        throw;
+    }
+    for (const auto& [field, text] : shown)
+        w.setText(field, text);
 }
 
 } // namespace

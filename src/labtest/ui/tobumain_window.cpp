@@ -20,6 +20,10 @@ using namespace tobu::ui;
 namespace {
 
 constexpr const char* initialMessage = "Remove all comments from raw file first!\r\n";
+constexpr const char* noInputMessage =
+    "No input file: choose the raw file with \"...\" or type its name into input.";
+constexpr const char* noOutputMessage =
+    "No output file: type the name of the plot file to write into output.";
 constexpr const char* noLoadingMessage =
     "No start of loading found: no record has a load below -99 N, so no plot file was written.";
 
@@ -68,9 +72,15 @@ void showResults(ToolWindow& w, const UniaxialResults& results) {
 }
 
 void go(ToolWindow& w) {
-    // Nothing to do until both names are filled in.
-    if (w.text("Text1").empty() || w.text("Text2").empty())
+    // Nothing to do until both names are filled in: the message says which is missing.
+    if (w.text("Text1").empty()) {
+        w.setText("Text10", noInputMessage);
         return;
+    }
+    if (w.text("Text2").empty()) {
+        w.setText("Text10", noOutputMessage);
+        return;
+    }
     shell::checkOutputIsNotInput(w.text("Text1"), w.text("Text2"));
     const float diameter = w.readSingle("Text3");
     const float length = w.readSingle("Text4");
@@ -107,11 +117,11 @@ std::unique_ptr<ToolWindow> buildTobumain(WindowRegistry& registry) {
     auto window = std::make_unique<ToolWindow>(registry, tobumainLayout());
     ToolWindow& w = *window;
     w.onClick("Command1", [&w] {
-        const std::string name =
-            pickFile(w, "CommonDialog1", kFilterAllFiles, /*clearFirst=*/true).toStdString();
-        w.setText("Text1", name);
-        // A cancel returns the empty name: no plot-file name can come from it.
-        if (const auto plotName = deriveOutputName(name))
+        const auto name = pickFile(w, "CommonDialog1", kFilterAllFiles, /*clearFirst=*/true);
+        if (!name)
+            return; // a cancel changes nothing
+        w.setText("Text1", *name);
+        if (const auto plotName = deriveOutputName(*name))
             w.setText("Text2", *plotName);
     });
     w.onClick("Command3", [&w] { go(w); });

@@ -101,6 +101,11 @@ WindowLayout triaxialLayout() {
     return layout;
 }
 
+constexpr const char* noInputMessage =
+    "No input file: choose the data file with the \"...\" beside input.";
+constexpr const char* noOutputMessage =
+    "No output file: choose the plot file with the \"...\" beside output.";
+
 // Every setting, each in its field's precision, before the data file is touched.
 TriaxialSettings readSettings(const ToolWindow& w) {
     TriaxialSettings s;
@@ -128,14 +133,26 @@ TriaxialSettings readSettings(const ToolWindow& w) {
 std::unique_ptr<ToolWindow> buildTriaxial(WindowRegistry& registry) {
     auto window = std::make_unique<ToolWindow>(registry, triaxialLayout());
     ToolWindow& w = *window;
+    // A cancel changes nothing.
     w.onClick("Command1", [&w] {
-        w.setText("Text1", pickFile(w, "CommonDialog1", kFilterDat, true).toStdString());
+        if (const auto name = pickFile(w, "CommonDialog1", kFilterDat, true))
+            w.setText("Text1", *name);
     });
     // The output names a file to be written, so its dialog is a save dialog.
     w.onClick("Command2", [&w] {
-        w.setText("Text2", pickFile(w, "CommonDialog1", kFilterPlt, true, true).toStdString());
+        if (const auto name = pickFile(w, "CommonDialog1", kFilterPlt, true, true))
+            w.setText("Text2", *name);
     });
     w.onClick("Command3", [&w] {
+        // Nothing to do until both names are filled in: the message says which is missing.
+        if (w.text("Text1").empty()) {
+            w.setText("Text10", noInputMessage);
+            return;
+        }
+        if (w.text("Text2").empty()) {
+            w.setText("Text10", noOutputMessage);
+            return;
+        }
         shell::checkOutputIsNotInput(w.text("Text1"), w.text("Text2"));
         const TriaxialSettings settings = readSettings(w);
         const TriaxialRecordFile file = readTriaxialRecords(w.text("Text1"), settings);

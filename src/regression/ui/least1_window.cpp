@@ -117,7 +117,8 @@ std::unique_ptr<ToolWindow> buildLeast1(WindowRegistry& registry) {
     auto window = std::make_unique<ToolWindow>(registry, least1Layout());
     ToolWindow& w = *window;
     w.onClick("Command1", [&w] {
-        w.setText("FileName", pickFile(w, "CommonDialog1", kFilterAllFiles, false).toStdString());
+        if (const auto name = pickFile(w, "CommonDialog1", kFilterAllFiles, false))
+            w.setText("FileName", *name); // a cancel changes nothing
     });
     w.onClick("Command2", [&w] { go(w); });
     w.onClick("Command3", [&registry] {

@@ -65,9 +65,10 @@ private:
     // The new file is read over a copy of the table, since a narrower file keeps the cells it
     // does not reach.
     void load() {
-        const std::string path = pickFile(*this, "CommonDialog4", nullptr, false).toStdString();
-        if (path.empty())
+        const auto picked = pickFile(*this, "CommonDialog4", nullptr, false);
+        if (!picked)
             return; // a cancel changes nothing
+        const std::string& path = *picked;
         RmaTable loaded = table_;
         const RmaCounts counts = loadRmaTable(loaded, path);
         table_ = std::move(loaded);

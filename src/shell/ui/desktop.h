@@ -22,9 +22,14 @@ public:
     // Empties the clipboard, then puts the image on it as a bitmap.
     virtual void copyImage(const QImage& image) = 0;
     // The open-file dialog: the path the user chose or typed, nullopt when cancelled.
-    // filters are Qt name filters; current is the name the dialog starts with.
+    // filters are Qt name filters; start is the file the dialog starts with, or the folder it
+    // opens in.
     virtual std::optional<QString> chooseFile(QWidget* parent, const QString& filters,
-                                              const QString& current, bool forSaving) = 0;
+                                              const QString& start, bool forSaving) = 0;
+    // The folder of the last file picked in a dialog (key: window/dialog), kept across the
+    // program's runs where the desktop can; empty when there is none.
+    virtual QString lastFolder(const std::string& key) = 0;
+    virtual void rememberFolder(const std::string& key, const QString& folder) = 0;
     // Tells the user that a handler failed; the program goes on.
     virtual void showError(QWidget* window, const shell::RunTimeError& error) = 0;
     // A handler has shown a window.

@@ -3,6 +3,8 @@
 #include "shell/ui/desktop.h"
 #include "shell/ui/tool_window.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace tobu::ui {
@@ -19,15 +21,25 @@ QString toNameFilters(const QString& filterText) {
     return filters.join(QStringLiteral(";;"));
 }
 
-QString pickFile(ToolWindow& window, const std::string& dialog, const char* filterText,
-                 bool clearFirst, bool forSaving) {
+std::optional<std::string> pickFile(ToolWindow& window, const std::string& dialog,
+                                    const char* filterText, bool clearFirst, bool forSaving) {
     QString& remembered = window.rememberedFile(dialog);
     if (clearFirst)
         remembered.clear();
+    const std::string folderKey = window.name() + "/" + dialog;
+    QString start = remembered;
+    if (start.isEmpty()) {
+        start = window.desktop().lastFolder(folderKey);
+        if (start.isEmpty() || !QFileInfo(start).isDir())
+            start = QDir::homePath();
+    }
     const QString filters = filterText ? toNameFilters(QString::fromUtf8(filterText)) : QString();
-    if (auto chosen = window.desktop().chooseFile(&window, filters, remembered, forSaving))
-        remembered = *chosen;
-    return remembered;
+    const auto chosen = window.desktop().chooseFile(&window, filters, start, forSaving);
+    if (!chosen)
+        return std::nullopt;
+    remembered = *chosen;
+    window.desktop().rememberFolder(folderKey, QFileInfo(*chosen).absolutePath());
+    return chosen->toStdString();
 }
 
 } // namespace tobu::ui

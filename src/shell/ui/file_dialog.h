@@ -1,9 +1,11 @@
 #pragma once
-// Picking a file through the open-file dialog, as every tool does it: the dialog starts from
-// the name the window's dialog remembers, and a cancel returns that same name (the empty
-// text when the window cleared it first).
+// Picking a file through the open-file dialog, as every tool does it. The dialog starts from
+// the file the window's dialog picked last, or, when there is none or the window cleared it,
+// in the folder of the last file picked in that dialog in any run of the program (the home
+// folder when that folder is gone). A cancel returns nothing: the caller changes nothing.
 
 #include <QString>
+#include <optional>
 #include <string>
 
 namespace tobu::ui {
@@ -19,8 +21,11 @@ inline const char* const kFilterPlt = "plt files (*.plt)|*.plt|All files|*.*|";
 // becomes "*": names without a dot are files too.
 QString toNameFilters(const QString& filterText);
 
-// Shows the dialog of window's dialog named dialog. filterText may be null for none.
-QString pickFile(ToolWindow& window, const std::string& dialog, const char* filterText,
-                 bool clearFirst, bool forSaving = false);
+// Shows the dialog of window's dialog named dialog. filterText may be null for none;
+// clearFirst starts without a file name, in the folder alone. The chosen path, or nullopt
+// when the user cancelled.
+std::optional<std::string> pickFile(ToolWindow& window, const std::string& dialog,
+                                    const char* filterText, bool clearFirst,
+                                    bool forSaving = false);
 
 } // namespace tobu::ui

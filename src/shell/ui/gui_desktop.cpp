@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QSettings>
 
 namespace tobu::ui {
 
@@ -27,7 +29,7 @@ void GuiDesktop::copyImage(const QImage& image) {
 }
 
 std::optional<QString> GuiDesktop::chooseFile(QWidget* parent, const QString& filters,
-                                              const QString& current, bool forSaving) {
+                                              const QString& start, bool forSaving) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // The user may type a name that does not exist yet; opening it then reports the error.
@@ -35,11 +37,21 @@ std::optional<QString> GuiDesktop::chooseFile(QWidget* parent, const QString& fi
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (!filters.isEmpty())
         dialog.setNameFilters(filters.split(QStringLiteral(";;")));
-    if (!current.isEmpty())
-        dialog.selectFile(current);
+    if (QFileInfo(start).isDir())
+        dialog.setDirectory(start);
+    else if (!start.isEmpty())
+        dialog.selectFile(start);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
+}
+
+QString GuiDesktop::lastFolder(const std::string& key) {
+    return QSettings().value(QStringLiteral("folders/") + QString::fromStdString(key)).toString();
+}
+
+void GuiDesktop::rememberFolder(const std::string& key, const QString& folder) {
+    QSettings().setValue(QStringLiteral("folders/") + QString::fromStdString(key), folder);
 }
 
 void GuiDesktop::showError(QWidget* window, const shell::RunTimeError& error) {

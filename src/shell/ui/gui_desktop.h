@@ -9,8 +9,11 @@ class GuiDesktop : public Desktop {
 public:
     void beep() override;
     void copyImage(const QImage& image) override;
-    std::optional<QString> chooseFile(QWidget* parent, const QString& filters,
-                                      const QString& current, bool forSaving) override;
+    std::optional<QString> chooseFile(QWidget* parent, const QString& filters, const QString& start,
+                                      bool forSaving) override;
+    // Kept in Qt's settings store, so a dialog opens where it was left in the last run.
+    QString lastFolder(const std::string& key) override;
+    void rememberFolder(const std::string& key, const QString& folder) override;
     void showError(QWidget* window, const shell::RunTimeError& error) override;
     void windowShown(const std::string&) override {}
 };

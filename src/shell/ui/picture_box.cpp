@@ -110,6 +110,13 @@ void PictureBox::changed() {
     update();
 }
 
+void PictureBox::restore(const Snapshot& earlier) {
+    finishPainting();
+    image_ = earlier.image;
+    position_ = earlier.position;
+    changed();
+}
+
 void PictureBox::cls() {
     finishPainting();
     image_.fill(background_);

@@ -40,6 +40,15 @@ public:
     // The whole surface as a bitmap, with every drawing operation so far in it.
     const QImage& image() const;
 
+    // What the surface shows and where its text goes next, to be put back when a drawing
+    // fails halfway: the user keeps the picture they had.
+    struct Snapshot {
+        QImage image;
+        shell::PointF position;
+    };
+    Snapshot snapshot() const { return {image(), position_}; }
+    void restore(const Snapshot& earlier);
+
     // Called with the text of each drawing operation as it happens (`tobu press --draw`).
     void setObserver(std::function<void(const std::string&)> observer) {
         observer_ = std::move(observer);

@@ -28,9 +28,10 @@ void ScriptedDesktop::copyImage(const QImage& image) {
     emitLine("!clipboard");
 }
 
-std::optional<QString> ScriptedDesktop::chooseFile(QWidget*, const QString& filters, const QString&,
-                                                   bool) {
+std::optional<QString> ScriptedDesktop::chooseFile(QWidget*, const QString& filters,
+                                                   const QString& start, bool) {
     lastFilters_ = filters;
+    lastStart_ = start;
     if (picks_.empty())
         return std::nullopt;
     const Pick pick = picks_.front();
@@ -38,6 +39,11 @@ std::optional<QString> ScriptedDesktop::chooseFile(QWidget*, const QString& filt
     if (pick.cancelled)
         return std::nullopt;
     return pick.path;
+}
+
+QString ScriptedDesktop::lastFolder(const std::string& key) {
+    const auto found = folders_.find(key);
+    return found != folders_.end() ? found->second : QString();
 }
 
 void ScriptedDesktop::showError(QWidget*, const shell::RunTimeError& error) {

@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace tobu::ui {
@@ -26,15 +27,21 @@ public:
 
     void beep() override;
     void copyImage(const QImage& image) override;
-    std::optional<QString> chooseFile(QWidget* parent, const QString& filters,
-                                      const QString& current, bool forSaving) override;
+    std::optional<QString> chooseFile(QWidget* parent, const QString& filters, const QString& start,
+                                      bool forSaving) override;
+    // Folders are kept for this desktop's life only: scripts leave the user's settings alone.
+    QString lastFolder(const std::string& key) override;
+    void rememberFolder(const std::string& key, const QString& folder) override {
+        folders_[key] = folder;
+    }
     void showError(QWidget* window, const shell::RunTimeError& error) override;
     void windowShown(const std::string& name) override;
 
     const std::vector<std::string>& events() const { return events_; }
     const QImage& clipboardImage() const { return clipboard_; }
-    // The filters the last dialog was opened with, in Qt's form.
+    // The filters the last dialog was opened with, in Qt's form, and where it started.
     const QString& lastFilters() const { return lastFilters_; }
+    const QString& lastStart() const { return lastStart_; }
 
 private:
     void emitLine(const std::string& line);
@@ -48,6 +55,8 @@ private:
     std::vector<std::string> events_;
     QImage clipboard_;
     QString lastFilters_;
+    QString lastStart_;
+    std::map<std::string, QString> folders_;
 };
 
 } // namespace tobu::ui

@@ -178,13 +178,7 @@ private:
     // cancel, which changes nothing.
     std::optional<std::string> choose(const std::string& dialog, const char* filter,
                                       bool forSaving) {
-        QString& remembered = rememberedFile(dialog);
-        const auto chosen = this->desktop().chooseFile(
-            this, toNameFilters(QString::fromUtf8(filter)), remembered, forSaving);
-        if (!chosen)
-            return std::nullopt;
-        remembered = *chosen;
-        return chosen->toStdString();
+        return pickFile(*this, dialog, filter, false, forSaving);
     }
 
     void load() {

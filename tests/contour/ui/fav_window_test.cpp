@@ -299,14 +299,14 @@ TEST_F(FavWindow, DirectionLinesAreDrawnOverTheCellsAndUnderTheLegend) {
     EXPECT_TRUE(shows);
 }
 
-TEST_F(FavWindow, AnUnreadableLineLengthStopsAfterTheCells) {
+TEST_F(FavWindow, AnUnreadableLineLengthStopsBeforeTheMapIsTouched) {
     ui::ToolWindow& w = openFav();
     w.setText("Text12", "4");
     w.setText("Text13", "");
     EXPECT_FALSE(load(w, "0 0 0 0\r\n1 0 5 45\r\n0 1 10 90\r\n"));
     EXPECT_EQ(desktop.events().back(),
               "!error type mismatch: the field Line length: the text is empty");
-    EXPECT_EQ(drawn.size(), 5u); // cls, the background and the three cells
+    EXPECT_TRUE(drawn.empty());
 }
 
 TEST_F(FavWindow, ATypedDivisionIsOverwritten) {
@@ -362,33 +362,33 @@ TEST_F(FavWindow, RedrawDoesNothing) {
     EXPECT_TRUE(drawn.empty());
 }
 
-TEST_F(FavWindow, ACancelledFirstPickIsABadFileNameAndTheWindowStays) {
+TEST_F(FavWindow, ACancelChangesNothing) {
     ui::ToolWindow& w = openFav();
-    EXPECT_FALSE(w.click("Command3"));
-    EXPECT_EQ(desktop.events().back().rfind("!error bad file name: ", 0), 0u)
-        << desktop.events().back();
+    // The first load, cancelled: no error, nothing drawn.
+    EXPECT_TRUE(w.click("Command3"));
+    EXPECT_EQ(desktop.events(), std::vector<std::string>{"!show fav"});
     EXPECT_EQ(w.text("Text1"), "");
-    EXPECT_TRUE(drawn.empty()); // stopped before the surface was erased
-    EXPECT_EQ(registry.loaded("fav"), &w);
-    EXPECT_EQ(programEnds, 0);
+    EXPECT_TRUE(drawn.empty());
+    // After a load and "Clear", a cancel neither reloads nor redraws.
+    ASSERT_TRUE(load(w, kThreeRows));
+    ASSERT_TRUE(w.click("Command4"));
+    const QImage cleared = w.picture("Picture1").image();
+    const auto fields = fieldTexts(w);
+    drawn.clear();
+    EXPECT_TRUE(w.click("Command3"));
+    EXPECT_TRUE(drawn.empty());
+    EXPECT_EQ(w.picture("Picture1").image(), cleared);
+    EXPECT_EQ(fieldTexts(w), fields);
 }
 
-TEST_F(FavWindow, ALaterCancelLoadsThePreviousFileAgain) {
+TEST_F(FavWindow, AMissingFileIsReportedAndKeepsTheEarlierPath) {
     ui::ToolWindow& w = openFav();
     ASSERT_TRUE(load(w, kThreeRows));
-    drawn.clear();
-    ASSERT_TRUE(w.click("Command3"));
-    EXPECT_EQ(w.text("Text1"), (folder.path() / "data.txt").string());
-    EXPECT_EQ(drawn.size(), 27u);
-}
-
-TEST_F(FavWindow, AMissingFileIsReported) {
-    ui::ToolWindow& w = openFav();
     desktop.queuePick(QString::fromStdString((folder.path() / "absent.txt").string()));
     EXPECT_FALSE(w.click("Command3"));
     EXPECT_EQ(desktop.events().back().rfind("!error file not found: ", 0), 0u)
         << desktop.events().back();
-    EXPECT_EQ(w.text("Text1"), (folder.path() / "absent.txt").string());
+    EXPECT_EQ(w.text("Text1"), (folder.path() / "data.txt").string());
 }
 
 struct FailureCase {
@@ -396,23 +396,28 @@ struct FailureCase {
     const char* data;
     std::vector<std::pair<const char*, const char*>> fields; // "Option1" etc. take "1"
     const char* event;                                       // the start of the error line
-    std::size_t opsDrawn;                                    // how far the surface got
 };
 
 class FavFailures : public FavWindow, public ::testing::WithParamInterface<FailureCase> {};
 
-TEST_P(FavFailures, AreReportedAndTheWindowStays) {
+// Whether it fails while reading or halfway through drawing, a load leaves the earlier map
+// and every field as they were.
+TEST_P(FavFailures, AreReportedAndLeaveTheEarlierMapAndFields) {
     const auto& c = GetParam();
     ui::ToolWindow& w = openFav();
+    ASSERT_TRUE(load(w, kThreeRows, "earlier.txt"));
+    const QImage earlier = w.picture("Picture1").image();
     for (const auto& [name, text] : c.fields) {
         if (std::string(name).rfind("Option", 0) == 0)
             w.setSelected(name, true);
         else
             w.setText(name, text);
     }
+    const auto fields = fieldTexts(w);
     EXPECT_FALSE(load(w, c.data));
     EXPECT_EQ(desktop.events().back().rfind(c.event, 0), 0u) << desktop.events().back();
-    EXPECT_EQ(drawn.size(), c.opsDrawn);
+    EXPECT_EQ(w.picture("Picture1").image(), earlier);
+    EXPECT_EQ(fieldTexts(w), fields);
     EXPECT_EQ(registry.loaded("fav"), &w);
     EXPECT_EQ(programEnds, 0);
 }
@@ -423,60 +428,50 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ZColumnAboveFifty",
                     "0 0 0\r\n",
                     {{"Text5", "51"}},
-                    "!error subscript out of range: the z column 51",
-                    1},
+                    "!error subscript out of range: the z column 51"},
         FailureCase{"XColumnAboveFifty",
                     "0 0 0\r\n",
                     {{"Text4", "60"}},
-                    "!error subscript out of range: the x column 60",
-                    1},
+                    "!error subscript out of range: the x column 60"},
         FailureCase{"LineColumnAboveFifty",
                     "0 0 0\r\n",
                     {{"Text12", "51"}},
-                    "!error subscript out of range: the line column 51",
-                    3},
+                    "!error subscript out of range: the line column 51"},
         FailureCase{"UnreadableColumn",
                     "0 0 0\r\n",
                     {{"Text4", "x"}},
-                    "!error type mismatch: the field x: ",
-                    1},
+                    "!error type mismatch: the field x: "},
         // w = 0: the first cell divides (0 − 5) by zero, over the white background.
         FailureCase{"TypedMaxEqualToMin",
                     "0 0 0\r\n1 0 5\r\n",
                     {{"Option1", ""}, {"Text8", "5"}, {"Text9", "5"}},
-                    "!error division by zero: ",
-                    2},
+                    "!error division by zero: "},
         FailureCase{"TypedMaxEqualToMinAtMin",
                     "0 0 5\r\n1 0 7\r\n",
                     {{"Option1", ""}, {"Text8", "5"}, {"Text9", "5"}},
-                    "!error overflow: ",
-                    2},
+                    "!error overflow: "},
         FailureCase{"EmptyTypedMax",
                     "0 0 0\r\n",
-                    {{"Option1", ""}, {"Text9", "5"}},
-                    "!error type mismatch: the field Max: ",
-                    1},
+                    {{"Option1", ""}, {"Text8", ""}, {"Text9", "5"}},
+                    "!error type mismatch: the field Max: "},
         FailureCase{
-            "ZeroRangePlusMesh", "3 4 5\r\n", {{"Text6", "0"}}, "!error division by zero: ", 1},
+            "ZeroRangePlusMesh", "3 4 5\r\n", {{"Text6", "0"}}, "!error division by zero: "},
         FailureCase{
             "TypedRangeMinusMeshIsZero",
             "0 0 0\r\n",
             {{"Option4", ""}, {"Text14", "1"}, {"Text15", "0"}, {"Text16", "0"}, {"Text17", "1"}},
-            "!error division by zero: ",
-            1},
+            "!error division by zero: "},
         FailureCase{"EmptyTypedRange",
                     "0 0 0\r\n",
-                    {{"Option4", ""}},
-                    "!error type mismatch: the field xmin: ",
-                    1},
-        FailureCase{"EmptyFile", "", {}, "!error overflow: ", 1},
-        FailureCase{"ColumnsPastFifty", kFiftyOneColumns.c_str(), {}, "!error ", 1},
+                    {{"Option4", ""}, {"Text14", ""}},
+                    "!error type mismatch: the field xmin: "},
+        FailureCase{"EmptyFile", "", {}, "!error overflow: "},
+        FailureCase{"ColumnsPastFifty", kFiftyOneColumns.c_str(), {}, "!error "},
         FailureCase{
             "HugeCoordinate",
             "0 0 0\r\n1e36 0 5\r\n",
             {{"Option4", ""}, {"Text14", "0"}, {"Text15", "1"}, {"Text16", "0"}, {"Text17", "1"}},
-            "!error overflow: ",
-            3}),
+            "!error overflow: "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

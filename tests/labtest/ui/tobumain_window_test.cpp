@@ -127,13 +127,12 @@ TEST_F(TobumainWindow, ThePickerFillsTheRawAndThePlotName) {
     EXPECT_EQ(w.text("Text2"), "/lab/dplt");
 }
 
-TEST_F(TobumainWindow, ACancelledPickerKeepsThePlotName) {
+TEST_F(TobumainWindow, ACancelledPickerKeepsBothNames) {
     ui::ToolWindow& w = open("tobumain");
     desktop.queuePick(QStringLiteral("/lab/s1.raw"));
     ASSERT_TRUE(w.click("Command1"));
     ASSERT_TRUE(w.click("Command1")); // nothing queued: cancel
-    // The dialog forgot its name before it opened, so the cancel returns the empty name.
-    EXPECT_EQ(w.text("Text1"), "");
+    EXPECT_EQ(w.text("Text1"), "/lab/s1.raw");
     EXPECT_EQ(w.text("Text2"), "/lab/s1.plt");
 }
 
@@ -160,13 +159,20 @@ TEST_F(TobumainWindow, LoadsInNewtonsWithTheSecondOption) {
     EXPECT_EQ(w.text("Text5"), "141471.04");
 }
 
-TEST_F(TobumainWindow, GoWaitsForBothNames) {
+TEST_F(TobumainWindow, GoWaitsForBothNamesAndSaysWhichIsMissing) {
     ui::ToolWindow& w = open("tobumain");
-    for (const auto& [raw, plot] :
-         {std::pair{graniteRaw(), std::string()}, std::pair{std::string(), plotPath()}}) {
-        EXPECT_TRUE(go(raw, plot));
+    const struct {
+        std::string raw, plot, message;
+    } cases[] = {
+        {graniteRaw(), "", "No output file: type the name of the plot file to write into output."},
+        {"", plotPath(),
+         "No input file: choose the raw file with \"...\" or type its name into input."},
+        {"", "", "No input file: choose the raw file with \"...\" or type its name into input."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(go(c.raw, c.plot));
         EXPECT_EQ(w.text("Text5"), "0");
-        EXPECT_EQ(w.text("Text10"), initialMessage);
+        EXPECT_EQ(w.text("Text10"), c.message);
     }
     EXPECT_FALSE(std::filesystem::exists(plotPath()));
     EXPECT_EQ(desktop.events(), std::vector<std::string>{"!show tobumain"});
@@ -221,8 +227,8 @@ TEST_F(TobumainWindow, FailuresAreReportedAndChangeNothingElse) {
          "Type mismatch: the field Diameter (mm)"},
         {"length", "Text4", "", graniteRaw(), "!error type mismatch: the field Length (mm)",
          "Type mismatch: the field Length (mm)"},
-        {"raw file", "Text3", "30", (scratch.path() / "none.raw").string(),
-         "!error file not found", "File not found"},
+        {"raw file", "Text3", "30", (scratch.path() / "none.raw").string(), "!error file not found",
+         "File not found"},
         {"zero diameter", "Text3", "0", graniteRaw(), "!error division by zero",
          "Division by zero"},
     };

@@ -122,7 +122,7 @@ TEST_F(TriaxialWindow, TheLauncherButtonOpensIt) {
     EXPECT_TRUE(registry.loaded("triaxial")->isVisible());
 }
 
-TEST_F(TriaxialWindow, PickersFillThePathFieldsAndACancelEmptiesThem) {
+TEST_F(TriaxialWindow, PickersFillThePathFieldsAndACancelChangesNothing) {
     ui::ToolWindow& w = open("triaxial");
     desktop.queuePick(QStringLiteral("/data/test 1.dat"));
     ASSERT_TRUE(w.click("Command1"));
@@ -135,11 +135,32 @@ TEST_F(TriaxialWindow, PickersFillThePathFieldsAndACancelEmptiesThem) {
     EXPECT_EQ(w.text("Text2"), "/data/out.plt");
     EXPECT_EQ(desktop.lastFilters(), ui::toNameFilters(QString::fromUtf8(ui::kFilterPlt)));
 
-    // The remembered name is cleared first, so a cancel gives the empty text.
     ASSERT_TRUE(w.click("Command1"));
-    EXPECT_EQ(w.text("Text1"), "");
+    EXPECT_EQ(w.text("Text1"), "/data/test 1.dat");
     ASSERT_TRUE(w.click("Command2"));
-    EXPECT_EQ(w.text("Text2"), "");
+    EXPECT_EQ(w.text("Text2"), "/data/out.plt");
+    EXPECT_EQ(desktop.events(), std::vector<std::string>{"!show triaxial"});
+}
+
+TEST_F(TriaxialWindow, GoWithAnEmptyNameSaysWhichIsMissing) {
+    ui::ToolWindow& w = open("triaxial");
+    const struct {
+        const char* input;
+        const char* output;
+        const char* message;
+    } cases[] = {
+        {"", "/data/out.plt", "No input file: choose the data file with the \"...\" beside input."},
+        {"/data/in.dat", "",
+         "No output file: choose the plot file with the \"...\" beside output."},
+    };
+    for (const auto& c : cases) {
+        w.setText("Text1", c.input);
+        w.setText("Text2", c.output);
+        EXPECT_TRUE(w.click("Command3"));
+        EXPECT_EQ(w.text("Text10"), c.message);
+        EXPECT_EQ(w.text("Text5"), "0");
+    }
+    EXPECT_EQ(desktop.events(), std::vector<std::string>{"!show triaxial"});
 }
 
 TEST_F(TriaxialWindow, GoShowsTheResultsAndWritesThePlotFile) {

@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"NoUnknowns", "1 0\r\n5\r\n", "!error overflow: "}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
-TEST_F(Least1Window, ThePickerWritesThePathAndACancelKeepsTheLastPick) {
+TEST_F(Least1Window, ThePickerWritesThePathAndACancelChangesNothing) {
     ui::ToolWindow& w = open("least1");
     desktop.queuePick(QStringLiteral("/data/first.txt"));
     ASSERT_TRUE(w.click("Command1"));
@@ -260,7 +260,7 @@ TEST_F(Least1Window, ThePickerWritesThePathAndACancelKeepsTheLastPick) {
     EXPECT_EQ(desktop.lastFilters(), QStringLiteral("All files (*)"));
     w.setText("FileName", "typed.txt");
     ASSERT_TRUE(w.click("Command1")); // nothing queued: a cancel
-    EXPECT_EQ(w.text("FileName"), "/data/first.txt");
+    EXPECT_EQ(w.text("FileName"), "typed.txt");
 }
 
 TEST_F(Least1Window, CloseUnloadsWithoutShowingTheLauncher) {

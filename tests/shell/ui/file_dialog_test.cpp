@@ -1,5 +1,10 @@
 #include "shell/ui/file_dialog.h"
+#include "shell/ui/gui_desktop.h"
 #include "support/window_fixture.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
 
 namespace tobu::test {
 namespace {
@@ -12,17 +17,52 @@ TEST(FileDialogFilters, BecomeQtNameFiltersWithStarDotStarMeaningEveryFile) {
               QStringLiteral("plt files (*.plt) (*.plt);;All files (*)"));
 }
 
-class PickFile : public WindowTest {};
+class PickFile : public WindowTest {
+protected:
+    QTemporaryDir scratch;
+};
 
-TEST_F(PickFile, CancelReturnsTheNameHeldBefore) {
+TEST_F(PickFile, ACancelGivesNothingAndAPickIsWhereTheNextDialogStarts) {
     ui::ToolWindow& w = open("sig2");
-    EXPECT_EQ(ui::pickFile(w, "dialog", nullptr, false), QString()); // first use, cancelled
-    desktop.queuePick(QStringLiteral("/data/a.raw"));
-    EXPECT_EQ(ui::pickFile(w, "dialog", ui::kFilterAllFiles, false), QStringLiteral("/data/a.raw"));
+    EXPECT_EQ(ui::pickFile(w, "dialog", nullptr, false), std::nullopt); // first use, cancelled
+    EXPECT_EQ(desktop.lastStart(), QDir::homePath());
+    const QString picked = scratch.filePath(QStringLiteral("a.raw"));
+    desktop.queuePick(picked);
+    EXPECT_EQ(ui::pickFile(w, "dialog", ui::kFilterAllFiles, false), picked.toStdString());
     EXPECT_EQ(desktop.lastFilters(), QStringLiteral("All files (*)"));
-    EXPECT_EQ(ui::pickFile(w, "dialog", nullptr, false), QStringLiteral("/data/a.raw"));
-    // A window that clears the name first gets the empty text back on a cancel.
-    EXPECT_EQ(ui::pickFile(w, "dialog", nullptr, true), QString());
+    EXPECT_EQ(ui::pickFile(w, "dialog", nullptr, false), std::nullopt);
+    EXPECT_EQ(desktop.lastStart(), picked);
+    // A window that clears the name first starts in the folder of the last pick.
+    EXPECT_EQ(ui::pickFile(w, "dialog", nullptr, true), std::nullopt);
+    EXPECT_EQ(desktop.lastStart(), scratch.path());
+}
+
+TEST_F(PickFile, AWindowBuiltAgainStartsInTheFolderOfItsLastPickAndAMissingOneIsHome) {
+    const QString folder = scratch.filePath(QStringLiteral("data"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    desktop.queuePick(folder + QStringLiteral("/a.raw"));
+    ASSERT_TRUE(ui::pickFile(open("sig2"), "dialog", nullptr, false));
+    registry.unload("sig2");
+    flushUnloaded();
+    ui::ToolWindow& again = open("sig2");
+    EXPECT_EQ(ui::pickFile(again, "dialog", nullptr, false), std::nullopt);
+    EXPECT_EQ(desktop.lastStart(), folder);
+    // Each window's dialog has a folder of its own.
+    EXPECT_EQ(ui::pickFile(again, "other", nullptr, false), std::nullopt);
+    EXPECT_EQ(desktop.lastStart(), QDir::homePath());
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    EXPECT_EQ(ui::pickFile(again, "dialog", nullptr, true), std::nullopt);
+    EXPECT_EQ(desktop.lastStart(), QDir::homePath());
+}
+
+TEST(GuiDesktopFolders, AreKeptInTheSettingsStoreForTheNextRun) {
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    ui::GuiDesktop{}.rememberFolder("fav/CommonDialog1", QStringLiteral("/data/maps"));
+    QSettings().sync();
+    // A desktop of the next run reads what this one wrote.
+    EXPECT_EQ(ui::GuiDesktop{}.lastFolder("fav/CommonDialog1"), QStringLiteral("/data/maps"));
+    EXPECT_EQ(ui::GuiDesktop{}.lastFolder("fav/other"), QString());
 }
 
 } // namespace
