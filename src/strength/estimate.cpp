@@ -1,4 +1,5 @@
 #include "strength/estimate.h"
+#include "shell/gsl_status.h"
 
 #include <cmath>
 #include <gsl/gsl_cdf.h>
@@ -6,6 +7,7 @@
 namespace tobu::strength {
 
 double studentT95(std::size_t dof) {
+    shell::useGslStatusCodes();
     return gsl_cdf_tdist_Pinv(0.975, static_cast<double>(dof));
 }
 

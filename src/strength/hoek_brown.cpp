@@ -1,4 +1,5 @@
 #include "strength/hoek_brown.h"
+#include "shell/gsl_status.h"
 
 #include "shell/run_time_error.h"
 #include "strength/line_fit.h"
@@ -153,6 +154,7 @@ std::optional<HoekBrownRegression> regressHoekBrown(const std::vector<StrengthTe
 
 std::optional<HoekBrownFit> fitHoekBrown(const std::vector<StrengthTest>& tests,
                                          double startSigmaCi, double startMi) {
+    shell::useGslStatusCodes();
     gsl_multifit_nlinear_fdf fdf{};
     fdf.f = residuals;
     fdf.df = jacobian;

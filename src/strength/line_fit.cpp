@@ -1,4 +1,5 @@
 #include "strength/line_fit.h"
+#include "shell/gsl_status.h"
 
 #include "shell/run_time_error.h"
 #include "strength/estimate.h"
@@ -11,6 +12,7 @@
 namespace tobu::strength {
 
 LineFit fitLine(std::span<const double> x, std::span<const double> y) {
+    shell::useGslStatusCodes();
     LineFit line;
     LineCovariance covariance;
     gsl_fit_linear(x.data(), 1, y.data(), 1, x.size(), &line.intercept, &line.slope,
