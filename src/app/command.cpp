@@ -1,5 +1,6 @@
 #include "app/command.h"
 
+#include "app/chart_command.h"
 #include "app/envelope_command.h"
 #include "app/press_driver.h"
 
@@ -14,6 +15,8 @@ constexpr Command commands[] = {
      "drive one window headless: set fields, click buttons, print results"},
     {"envelope", false, runEnvelopeCommand,
      "fit Mohr-Coulomb and Hoek-Brown strength envelopes to sigma3-sigma1 pairs"},
+    {"chart", true, runChartCommand,
+     "draw the stress-strain chart of a lab tool's plot file as PNG, SVG or PDF"},
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "calculators/ui/cfai_window.h"
 #include "calculators/ui/permeability_window.h"
 #include "contour/ui/fav_window.h"
+#include "labtest/ui/curve_window.h"
 #include "labtest/ui/tobumain_window.h"
 #include "labtest/ui/triaxial_window.h"
 #include "regression/ui/least1_window.h"
@@ -34,6 +35,7 @@ std::vector<ui::WindowEntry> windowCatalog() {
         {"cfai", calculators::ui::buildCfai, {}},
         {"triaxial", labtest::ui::buildTriaxial, {}},
         {"tobumain", labtest::ui::buildTobumain, {}},
+        {"curve", labtest::ui::buildCurve, {}},
         {"fav", contour::ui::buildFav, {}},
         {"envelope", strength::ui::buildEnvelope, {}},
     };

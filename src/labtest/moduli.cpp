@@ -67,6 +67,16 @@ Modulus fittedModulus(const StressStrainCurve& curve, const std::vector<std::int
     if (!axialSlope)
         return modulus;
     modulus.youngsModulus = finite(*axialSlope * curve.gpaPerUnit);
+    // A least-squares line passes through the mean of its points.
+    const auto mean = [](const std::vector<double>& values) {
+        double sum = 0.0;
+        for (const double v : values)
+            sum += v;
+        return sum / static_cast<double>(values.size());
+    };
+    modulus.throughStrain = mean(axial);
+    modulus.throughStress = mean(stress);
+    modulus.lastStress = stress.back();
     const auto lateralSlope = slopeOf(lateral, stress);
     if (lateralSlope && *lateralSlope != 0.0)
         modulus.poissonsRatio = finite(-*axialSlope / *lateralSlope);
@@ -106,6 +116,9 @@ Modulus secantModulus(const StressStrainCurve& curve) {
             finite((curve.stress[at(k)] - curve.stress[origin]) / axialRise * curve.gpaPerUnit);
         modulus.poissonsRatio =
             finite(-(curve.lateralStrain[at(k)] - curve.lateralStrain[origin]) / axialRise);
+        modulus.throughStrain = curve.axialStrain[origin];
+        modulus.throughStress = curve.stress[origin];
+        modulus.lastStress = curve.stress[at(k)];
         return modulus;
     }
     return {};

@@ -29,6 +29,12 @@ namespace tobu::labtest {
 struct Modulus {
     std::optional<double> youngsModulus; // GPa
     std::optional<double> poissonsRatio;
+    // Where a chart draws the modulus as a line, in the curve's own units: a point the line
+    // passes through (the mean of the fitted records, or the secant's origin) and the stress
+    // at the last record read. Zero when there is no modulus.
+    double throughStrain = 0.0;
+    double throughStress = 0.0;
+    double lastStress = 0.0;
 };
 
 // Fractions of the peak stress.

@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
     Tobumain, FailureSweep,
     ::testing::ValuesIn(sweepOf(
         {"tobumain",
-         {"Command1", "Command4"}, // the file dialog, Close
+         {"Command1", "Command4", "Command5"}, // the file dialog, Close, Chart
          {
              // The raw file.
              run("InputAsOpened", granite(), {"Text1=*.raw"}, ErrorKind::FileNotFound, "*.raw"),

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
     Triaxial, FailureSweep,
     ::testing::ValuesIn(sweepOf(
         {"triaxial",
-         {"Command1", "Command2", "Command4"}, // the two file dialogs, Close
+         {"Command1", "Command2", "Command4", "Command5"}, // the file dialogs, Close, Chart
          {
              // The data file.
              {"InputAsOpened",

@@ -1,5 +1,7 @@
 #include "labtest/ui/tobumain_window.h"
 
+#include "labtest/charted_test.h"
+#include "labtest/ui/curve_window.h"
 #include "labtest/uniaxial_evaluation.h"
 #include "labtest/uniaxial_plot_file.h"
 #include "labtest/uniaxial_records.h"
@@ -10,6 +12,8 @@
 #include "shell/ui/tool_window.h"
 #include "shell/ui/window_registry.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,6 +50,8 @@ WindowLayout tobumainLayout() {
         label({}, QStringLiteral("N (Merlin)"), 1080, 1800, 972, 252),
         button("Command3", QStringLiteral("Go!"), 2280, 1440, 1092, 372),
         button("Command4", QStringLiteral("Close"), 3600, 1440, 1092, 372),
+        // Under "Go!", in the gap above the results.
+        button("Command5", QStringLiteral("Chart"), 2280, 1836, 1092, 300),
         label({}, QStringLiteral("UCS (MPa)"), 600, 2160, 1092, 252, "Text5"),
         textField("Text5", QStringLiteral("0"), 3360, 2160, 1332, 264),
         label({}, QStringLiteral("Young's modulus (GPa)"), 600, 2520, 2052, 372, "Text6"),
@@ -71,7 +77,10 @@ void showResults(ToolWindow& w, const UniaxialResults& results) {
     w.setText("Text9", shell::formatNumber(results.criticalTensileStrain, "#0.00000"));
 }
 
-void go(ToolWindow& w) {
+// The test of the last run that gave results, for "Chart".
+using LastRun = std::shared_ptr<std::optional<ChartedTest>>;
+
+void go(ToolWindow& w, const LastRun& lastRun) {
     // Nothing to do until both names are filled in: the message says which is missing.
     if (w.text("Text1").empty()) {
         w.setText("Text10", noInputMessage);
@@ -100,6 +109,8 @@ void go(ToolWindow& w) {
     }
     const UniaxialResults& results = *evaluation.results;
     showResults(w, results);
+    *lastRun = chartedUniaxialRun(records, results);
+    w.setControlEnabled("Command5", true);
     if (!results.firstRow) {
         report(noLoadingMessage);
         return;
@@ -124,7 +135,12 @@ std::unique_ptr<ToolWindow> buildTobumain(WindowRegistry& registry) {
         if (const auto plotName = deriveOutputName(*name))
             w.setText("Text2", *plotName);
     });
-    w.onClick("Command3", [&w] { go(w); });
+    const auto lastRun = std::make_shared<std::optional<ChartedTest>>();
+    w.onClick("Command3", [&w, lastRun] { go(w, lastRun); });
+    w.setControlEnabled("Command5", false);
+    w.onClick("Command5", [&w, &registry, lastRun] {
+        showCurve(registry, **lastRun, "the last Instron run: " + w.text("Text1"));
+    });
     w.reportFailuresIn("Text10");
     w.onClick("Command4", [&registry] {
         registry.closeAllFiles();

@@ -1,15 +1,20 @@
 #include "labtest/ui/triaxial_window.h"
 
+#include "labtest/charted_test.h"
 #include "labtest/triaxial_evaluation.h"
 #include "labtest/triaxial_plot_file.h"
 #include "labtest/triaxial_records.h"
 #include "labtest/triaxial_settings.h"
+#include "labtest/ui/curve_window.h"
 #include "shell/number_text.h"
 #include "shell/output_name.h"
 #include "shell/record_file.h"
 #include "shell/ui/file_dialog.h"
 #include "shell/ui/tool_window.h"
 #include "shell/ui/window_registry.h"
+
+#include <memory>
+#include <optional>
 
 namespace tobu::labtest::ui {
 
@@ -35,6 +40,8 @@ WindowLayout triaxialLayout() {
     c.push_back(textField("Text11", QStringLiteral("50"), 1560, 1800, 732, 264));
     c.push_back(button("Command3", QStringLiteral("Go!"), 120, 2160, 1092, 372));
     c.push_back(button("Command4", QStringLiteral("Close"), 120, 2640, 1092, 372));
+    // Under "Close", in the free band above the results.
+    c.push_back(button("Command5", QStringLiteral("Chart"), 120, 3120, 1092, 372));
 
     // Each channel row: the label names the channel-number field; the calibration field
     // beside it stands under the "Cal" heading.
@@ -143,7 +150,9 @@ std::unique_ptr<ToolWindow> buildTriaxial(WindowRegistry& registry) {
         if (const auto name = pickFile(w, "CommonDialog1", kFilterPlt, true, true))
             w.setText("Text2", *name);
     });
-    w.onClick("Command3", [&w] {
+    // The test of the last run that gave results, for "Chart".
+    const auto lastRun = std::make_shared<std::optional<ChartedTest>>();
+    w.onClick("Command3", [&w, lastRun] {
         // Nothing to do until both names are filled in: the message says which is missing.
         if (w.text("Text1").empty()) {
             w.setText("Text10", noInputMessage);
@@ -171,10 +180,16 @@ std::unique_ptr<ToolWindow> buildTriaxial(WindowRegistry& registry) {
         w.setText("Text7", shell::formatNumber(r.poissonsRatio, "####0.00"));
         w.setText("Text8", shell::formatNumber(r.criticalCompressiveStrain, "#0.00000"));
         w.setText("Text9", shell::formatNumber(r.criticalExtensileStrain, "#0.00000"));
+        *lastRun = chartedTriaxialRun(records, evaluation);
+        w.setControlEnabled("Command5", true);
         writeTriaxialPlotFile(w.text("Text2"), records, evaluation.axialStrain, records.count());
         w.setText("Text10", shell::withSkippedLines(file.skipped, "Plot file was created"));
     });
     w.reportFailuresIn("Text10");
+    w.setControlEnabled("Command5", false);
+    w.onClick("Command5", [&w, &registry, lastRun] {
+        showCurve(registry, **lastRun, "the last triaxial run: " + w.text("Text1"));
+    });
     w.onClick("Command4", [&registry] {
         registry.closeAllFiles();
         registry.unload("triaxial");

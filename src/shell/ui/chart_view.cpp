@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QMouseEvent>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
@@ -138,12 +139,35 @@ void ChartView::addBand(const QString& name, const QVector<double>& x, const QVe
     high->setChannelFillGraph(low);
 }
 
-void ChartView::addCurve(const QString& name, const QVector<double>& x, const QVector<double>& y,
-                         const QColor& colour, Qt::PenStyle style) {
+QCPCurve* ChartView::addCurve(const QString& name, const QVector<double>& x,
+                              const QVector<double>& y, const QColor& colour, Qt::PenStyle style) {
     auto* curve = new QCPCurve(plot_->xAxis, plot_->yAxis);
     curve->setData(x, y);
     curve->setPen(QPen(colour, 1.5, style));
     enterInLegend(*plot_, curve, name);
+    return curve;
+}
+
+void ChartView::addStripe(Qt::Orientation orientation, double low, double high,
+                          const QColor& colour) {
+    auto* stripe = new QCPItemRect(plot_);
+    stripe->setLayer(QStringLiteral("grid"));
+    const bool across = orientation == Qt::Horizontal;
+    for (QCPItemPosition* corner : {stripe->topLeft, stripe->bottomRight}) {
+        corner->setTypeX(across ? QCPItemPosition::ptAxisRectRatio : QCPItemPosition::ptPlotCoords);
+        corner->setTypeY(across ? QCPItemPosition::ptPlotCoords : QCPItemPosition::ptAxisRectRatio);
+    }
+    if (across) {
+        stripe->topLeft->setCoords(0.0, high);
+        stripe->bottomRight->setCoords(1.0, low);
+    } else {
+        stripe->topLeft->setCoords(low, 0.0);
+        stripe->bottomRight->setCoords(high, 1.0);
+    }
+    QColor shade = colour;
+    shade.setAlpha(45);
+    stripe->setBrush(shade);
+    stripe->setPen(Qt::NoPen);
 }
 
 void ChartView::setLegendCorner(Qt::Alignment corner) {
@@ -153,6 +177,42 @@ void ChartView::setLegendCorner(Qt::Alignment corner) {
 void ChartView::setRanges(double xLow, double xHigh, double yLow, double yHigh) {
     plot_->xAxis->setRange(xLow, xHigh);
     plot_->yAxis->setRange(yLow, yHigh);
+    rememberView();
+}
+
+void ChartView::fitRangesToData(double margin) {
+    plot_->rescaleAxes();
+    for (QCPAxis* axis : {plot_->xAxis, plot_->yAxis}) {
+        const QCPRange range = axis->range();
+        const double widen = range.size() > 0.0 ? margin * range.size() : 1.0;
+        axis->setRange(range.lower - widen, range.upper + widen);
+    }
+    rememberView();
+}
+
+void ChartView::rememberView() {
+    home_[0] = plot_->xAxis->range().lower;
+    home_[1] = plot_->xAxis->range().upper;
+    home_[2] = plot_->yAxis->range().lower;
+    home_[3] = plot_->yAxis->range().upper;
+}
+
+void ChartView::enableZoomAndPan() {
+    plot_->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
+}
+
+void ChartView::resetView() {
+    plot_->xAxis->setRange(home_[0], home_[1]);
+    plot_->yAxis->setRange(home_[2], home_[3]);
+    plot_->replot();
+}
+
+void ChartView::onCursor(std::function<void(double x, double y)> handler) {
+    plot_->setMouseTracking(true);
+    connect(plot_, &QCustomPlot::mouseMove, this, [this, handler](QMouseEvent* event) {
+        const QPointF at = event->position();
+        handler(plot_->xAxis->pixelToCoord(at.x()), plot_->yAxis->pixelToCoord(at.y()));
+    });
 }
 
 void ChartView::setEqualScale(double xLow, double xHigh, double yLow) {
@@ -166,6 +226,7 @@ void ChartView::setEqualScale(double xLow, double xHigh, double yLow) {
         const QCPRange y = plot_->yAxis->range();
         plot_->yAxis->setRange(yLow, yLow + y.size());
     }
+    rememberView();
 }
 
 void ChartView::replot() {

@@ -9,10 +9,12 @@
 #include <QString>
 #include <QVector>
 #include <QWidget>
+#include <functional>
 #include <string>
 
 class QCustomPlot;
 class QCPGraph;
+class QCPCurve;
 
 namespace tobu::ui {
 
@@ -38,8 +40,12 @@ public:
     void addBand(const QString& name, const QVector<double>& x, const QVector<double>& lower,
                  const QVector<double>& upper, const QColor& colour);
     // A curve through the points in their order (it may turn back, as a circle does).
-    void addCurve(const QString& name, const QVector<double>& x, const QVector<double>& y,
-                  const QColor& colour, Qt::PenStyle style = Qt::SolidLine);
+    QCPCurve* addCurve(const QString& name, const QVector<double>& x, const QVector<double>& y,
+                       const QColor& colour, Qt::PenStyle style = Qt::SolidLine);
+
+    // A shaded stripe across the whole chart: between two y values (Qt::Horizontal) or two x
+    // values (Qt::Vertical). It stays under the series.
+    void addStripe(Qt::Orientation orientation, double low, double high, const QColor& colour);
 
     // Where the legend stands inside the axes: a corner, as Qt::AlignTop | Qt::AlignLeft.
     void setLegendCorner(Qt::Alignment corner);
@@ -48,6 +54,17 @@ public:
     // x from xLow to xHigh and y from yLow up, so that a unit is as long on both axes
     // (circles stay round), for the chart at its present size.
     void setEqualScale(double xLow, double xHigh, double yLow);
+
+    // The ranges that hold every series, widened by margin of their size on each side.
+    void fitRangesToData(double margin = 0.05);
+
+    // Wheel zooms and dragging pans; resetView goes back to the ranges set last (by setRanges,
+    // setEqualScale or fitRangesToData).
+    void enableZoomAndPan();
+    void resetView();
+
+    // Called with the axes' values under the mouse as it moves over the chart.
+    void onCursor(std::function<void(double x, double y)> handler);
 
     // Draws what was added; call after a change.
     void replot();
@@ -62,7 +79,10 @@ public:
     QImage image();
 
 private:
+    void rememberView();
+
     QCustomPlot* plot_;
+    double home_[4] = {0.0, 5.0, 0.0, 5.0}; // x low, x high, y low, y high
 };
 
 } // namespace tobu::ui
