@@ -37,6 +37,8 @@ WindowLayout cfaiLayout() {
             textField(row.field, {}, kFieldLeft, row.top, kFieldWidth, kFieldHeight));
     }
     layout.controls.push_back(button("Command1", QStringLiteral("Go!"), 240, 1920, 735, 375));
+    layout.mainButton = "Command1";
+    layout.results = {"Text3", "Text4"};
     return layout;
 }
 

@@ -40,6 +40,8 @@ WindowLayout permeabilityLayout() {
                                             row.top, kFieldWidth, kFieldHeight));
     }
     layout.controls.push_back(button("Command1", QStringLiteral("Calc!"), 120, 2640, 732, 372));
+    layout.mainButton = "Command1";
+    layout.results = {"Text6"};
     return layout;
 }
 

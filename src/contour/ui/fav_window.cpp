@@ -104,6 +104,8 @@ WindowLayout favLayout() {
     layout.pictures.push_back({"Picture1", UserScale{0.0f, 0.0f, 0.9918755}, kLightGray});
     layout.controls.push_back(
         label({}, QStringLiteral("tobu contour map"), 12720, 10800, 2040, 240));
+    layout.mainButton = "Command3";
+    layout.results = {"Text7", "Text18"};
     return layout;
 }
 

@@ -66,6 +66,8 @@ WindowLayout tobumainLayout() {
         label({}, QStringLiteral("Message:"), 120, 3840, 1092, 252, "Text10"),
         textField("Text10", QString::fromUtf8(initialMessage), 120, 4200, 4572, 1572).lines(),
     };
+    layout.mainButton = "Command3";
+    layout.results = {"Text5", "Text6", "Text7", "Text8", "Text9", "Text10"};
     return layout;
 }
 

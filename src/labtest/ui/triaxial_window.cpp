@@ -105,6 +105,8 @@ WindowLayout triaxialLayout() {
     }
     c.push_back(label({}, QStringLiteral("Message:"), 4320, 3840, 1092, 252, "Text10"));
     c.push_back(textField("Text10", {}, 4320, 4200, 3492, 1692).lines());
+    layout.mainButton = "Command3";
+    layout.results = {"Text5", "Text6", "Text7", "Text8", "Text9", "Text10"};
     return layout;
 }
 

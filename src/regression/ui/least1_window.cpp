@@ -68,6 +68,10 @@ WindowLayout least1Layout() {
     layout.controls.push_back(
         label("Label13", QStringLiteral("How to..."), 120, 3840, 1212, 240, "Text11"));
     layout.controls.push_back(textField("Text11", {}, 120, 4080, 4092, 2052).lines());
+    layout.mainButton = "Command2";
+    layout.results.assign(unknownFields.begin(), unknownFields.end());
+    layout.results.insert(layout.results.end(), errorFields.begin(), errorFields.end());
+    layout.results.insert(layout.results.end(), {"Text12", "Text11"});
     return layout;
 }
 

@@ -33,6 +33,8 @@ WindowLayout quadraticLayout() {
     };
     // An arrow from the coefficients to the roots.
     layout.lines = {{1440, 960, 1920, 960}, {1680, 840, 1920, 960}, {1680, 1080, 1920, 960}};
+    layout.mainButton = "Command1";
+    layout.results = {"Text4", "Text5", "Text6"};
     return layout;
 }
 

@@ -48,6 +48,8 @@ WindowLayout rmaLayout() {
         label("Label3", QStringLiteral("Message:"), 120, 3600, 900, 372, "Text3"),
         textField("Text3", {}, 1080, 3600, 3372, 612).lines(),
     };
+    layout.mainButton = "Command1";
+    layout.results = {"Text7", "Text8", "Text9", "Text2", "Text12", "Text3"};
     return layout;
 }
 

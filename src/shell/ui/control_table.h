@@ -160,6 +160,10 @@ struct WindowLayout {
     std::vector<WindowLine> lines;
     std::vector<PictureLayout> pictures; // scale and background of each picture box control
     std::optional<QColor> background;
+    // The button Enter in a field presses: the one a user presses after typing. Empty: none.
+    std::string mainButton;
+    // Fields the window writes its results to: Tab reaches them after the inputs and buttons.
+    std::vector<std::string> results;
 };
 
 } // namespace tobu::ui

@@ -70,6 +70,29 @@ void wrapCaption(QPushButton* button) {
     button->setText(lines.join(QLatin1Char('\n')));
 }
 
+// Top to bottom, and left to right along a row: controls whose tops lie within half a line
+// of the first one of a row belong to that row.
+std::vector<QWidget*> inReadingOrder(std::vector<QWidget*> controls, const QWidget* client) {
+    const auto at = [client](const QWidget* w) { return w->mapTo(client, QPoint(0, 0)); };
+    std::stable_sort(controls.begin(), controls.end(),
+                     [&](const QWidget* a, const QWidget* b) { return at(a).y() < at(b).y(); });
+    constexpr int kRowTolerance = 8; // pixels: half a field's height
+    std::vector<QWidget*> ordered;
+    for (std::size_t start = 0; start < controls.size();) {
+        std::size_t end = start + 1;
+        while (end < controls.size() &&
+               at(controls[end]).y() - at(controls[start]).y() < kRowTolerance)
+            ++end;
+        std::vector<QWidget*> row(controls.begin() + static_cast<std::ptrdiff_t>(start),
+                                  controls.begin() + static_cast<std::ptrdiff_t>(end));
+        std::stable_sort(row.begin(), row.end(),
+                         [&](const QWidget* a, const QWidget* b) { return at(a).x() < at(b).x(); });
+        ordered.insert(ordered.end(), row.begin(), row.end());
+        start = end;
+    }
+    return ordered;
+}
+
 // The surface the controls stand on, with the static lines drawn on it.
 class ClientArea : public QWidget {
 public:
@@ -120,6 +143,8 @@ void ToolWindow::build(const WindowLayout& layout) {
     scroll->setFrameShape(QFrame::NoFrame);
     // A small window is as small as its client area, not as a scroll area likes to be.
     scroll->setMinimumSize(1, 1);
+    // Tab goes from control to control, never to the scroll area around them.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(client_);
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
@@ -143,6 +168,35 @@ void ToolWindow::build(const WindowLayout& layout) {
             labels_[control.name] = control.errorName;
     }
     fitCaptions(client_);
+    arrangeKeyboard(layout);
+}
+
+void ToolWindow::arrangeKeyboard(const WindowLayout& layout) {
+    std::vector<QWidget*> inputs;
+    std::vector<QWidget*> buttons;
+    std::vector<QWidget*> results;
+    for (const auto& [name, field] : fields_) {
+        QWidget* widget = field.line ? static_cast<QWidget*>(field.line) : field.lines;
+        const bool result =
+            std::find(layout.results.begin(), layout.results.end(), name) != layout.results.end();
+        (result ? results : inputs).push_back(widget);
+        if (field.lines)
+            field.lines->setTabChangesFocus(true);
+        else if (!layout.mainButton.empty())
+            connect(field.line, &QLineEdit::returnPressed, this,
+                    [this, button = layout.mainButton] { click(button); });
+    }
+    for (const auto& [name, choice] : choices_)
+        inputs.push_back(choice);
+    for (const auto& [name, button] : buttons_)
+        buttons.push_back(button);
+    std::vector<QWidget*> chain;
+    for (auto* group : {&inputs, &buttons, &results}) {
+        const std::vector<QWidget*> ordered = inReadingOrder(*group, client_);
+        chain.insert(chain.end(), ordered.begin(), ordered.end());
+    }
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }
 
 void ToolWindow::fitToScreen() {

@@ -104,6 +104,9 @@ private:
     void fitToScreen();
     QWidget* makeControl(const ControlEntry& control, QWidget* parent, const WindowLayout& layout);
     void selectField(const std::string& field);
+    // Tab runs through the inputs in reading order, then the buttons, then the results; Enter
+    // in a one-line field presses the main button.
+    void arrangeKeyboard(const WindowLayout& layout);
     template <class Convert> auto readField(const std::string& field, Convert convert) const;
 
     WindowRegistry& registry_;

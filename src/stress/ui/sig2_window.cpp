@@ -42,6 +42,8 @@ WindowLayout sig2Layout() {
         {1560, 480, 2040, 480}, {1800, 360, 2040, 480}, {1800, 600, 2040, 480},  // right
         {960, 1560, 960, 2040}, {840, 1800, 960, 2040}, {1080, 1800, 960, 2040}, // down
     };
+    layout.mainButton = "Command1";
+    layout.results = {"Text4", "Text5", "Text6", "Text8", "Text9", "Text10"};
     return layout;
 }
 

@@ -153,6 +153,8 @@ WindowLayout sig3mainLayout() {
         {1440, 3360, 1440, 3840}, {1320, 3600, 1440, 3840}, // down, towards x-y-z
         {1560, 3840, 1560, 3360}, {1680, 3600, 1560, 3360}, // up, towards E-N-V
     };
+    layout.mainButton = "Command1";
+    layout.results = {"Text16", "Text27", "Text28", "Text29"};
     return layout;
 }
 
