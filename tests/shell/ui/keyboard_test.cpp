@@ -66,8 +66,8 @@ TEST_F(Keyboard, InstronTabsThroughNamesSizesAndLoadUnitBeforeGo) {
     // Diameter and Length stand on one row; the load options below it, kN above N.
     EXPECT_EQ(tabOrder(open("tobumain")),
               (std::vector<std::string>{"Text1", "Text2", "Text3", "Text4", "Option1", "Option2",
-                                        "Command1", "Command3", "Command4", "Text5", "Text6",
-                                        "Text7", "Text8", "Text9", "Text10"}));
+                                        "Command1", "Command3", "Command4", "Command5", "Text5",
+                                        "Text6", "Text7", "Text8", "Text9", "Text10"}));
 }
 
 TEST_F(Keyboard, TabLeavesAMultiLineFieldInsteadOfTypingATab) {
