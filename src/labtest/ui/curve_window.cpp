@@ -48,15 +48,15 @@ WindowLayout curveLayout() {
     c.push_back(label("Label1", QStringLiteral("Test"), 8400, 150, 600, 300, "Text9"));
     c.push_back(textField("Text9", {}, 9000, 120, 3360, 330));
     c.push_back(label("Label2", QStringLiteral("Modulus"), 8400, 600, 1800, 300));
-    c.push_back(label("Label3", QStringLiteral("E (GPa)"), 10260, 600, 1020, 300));
-    c.push_back(label("Label4", QStringLiteral("Poisson's ratio"), 11340, 600, 1020, 300));
-    c.push_back(label("Label5", QString::fromUtf8(tangentBasis), 8400, 960, 1800, 300, "Text1"));
-    c.push_back(label("Label6", QString::fromUtf8(secantBasis), 8400, 1320, 1800, 300, "Text3"));
+    c.push_back(label("Label3", QStringLiteral("E (GPa)"), 10020, 600, 1020, 300));
+    c.push_back(label("Label4", QStringLiteral("Poisson's ratio"), 11100, 600, 1260, 300));
+    c.push_back(label("Label5", QString::fromUtf8(tangentBasis), 8400, 960, 1560, 300, "Text1"));
+    c.push_back(label("Label6", QString::fromUtf8(secantBasis), 8400, 1320, 1560, 300, "Text3"));
     c.push_back(
-        label("Label7", QString::fromStdString(averageBasis({})), 8400, 1680, 1800, 300, "Text5"));
+        label("Label7", QString::fromStdString(averageBasis({})), 8400, 1680, 1560, 300, "Text5"));
     for (const ModulusRow& row : rows) {
-        c.push_back(textField(row.modulus, {}, 10260, row.top, 1020, 330));
-        c.push_back(textField(row.ratio, {}, 11340, row.top, 1020, 330));
+        c.push_back(textField(row.modulus, {}, 10020, row.top, 1020, 330));
+        c.push_back(textField(row.ratio, {}, 11100, row.top, 1260, 330));
     }
     c.push_back(label("Label8", QStringLiteral("Average range (% of peak)"), 8400, 2160, 3960, 300,
                       "Text7"));
@@ -64,7 +64,7 @@ WindowLayout curveLayout() {
     c.push_back(label("Label9", QStringLiteral("to"), 9420, 2550, 360, 300, "Text8"));
     c.push_back(textField("Text8", QStringLiteral("60"), 9840, 2520, 900, 330));
     c.push_back(label("Label10", QStringLiteral("Peak (MPa)"), 8400, 3030, 1800, 300, "Text10"));
-    c.push_back(textField("Text10", {}, 10260, 3000, 2100, 330));
+    c.push_back(textField("Text10", {}, 10020, 3000, 1020, 330));
     c.push_back(label("Label11", QStringLiteral("Cursor"), 8400, 3420, 900, 300, "Text11"));
     c.push_back(textField("Text11", {}, 9360, 3390, 3000, 330));
     c.push_back(button("Command1", QStringLiteral("Open plot file…"), 8400, 3960, 1920, 372));
