@@ -63,7 +63,8 @@ TEST_F(Keyboard, SigTwoTabsThroughItsInputsThenItsButtonsThenItsResults) {
 }
 
 TEST_F(Keyboard, InstronTabsThroughNamesSizesAndLoadUnitBeforeGo) {
-    // Diameter and Length stand on one row; the load options below it, kN above N.
+    // Diameter and Length stand on one row; the load options below it, kN above N; "Chart"
+    // under "Go!" after "Close".
     EXPECT_EQ(tabOrder(open("tobumain")),
               (std::vector<std::string>{"Text1", "Text2", "Text3", "Text4", "Option1", "Option2",
                                         "Command1", "Command3", "Command4", "Command5", "Text5",
