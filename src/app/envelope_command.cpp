@@ -65,6 +65,14 @@ int usage(const std::string& message) {
     return kUsageError;
 }
 
+// "-": the tests piped in, whatever standard input is.
+strength::TestFile readStandardInput() {
+    shell::InputFile input{shell::InputFile::StandardInput{}};
+    const std::string name = "standard input";
+    return strength::parseTestFile(shell::readWholeFile(input, name, strength::maxTestFileBytes),
+                                   name);
+}
+
 bool startsWith(const std::string& text, std::string_view prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
 }
@@ -105,9 +113,7 @@ int runEnvelopeCommand(const std::vector<std::string>& arguments) {
         std::vector<std::string> skipped;
         for (const std::string& path : files) {
             strength::TestFile file =
-                path == "-"
-                    ? strength::parseTestFile(shell::readWholeFile("/dev/stdin"), "standard input")
-                    : strength::readTestFile(path);
+                path == "-" ? readStandardInput() : strength::readTestFile(path);
             strength::checkTests(file.tests);
             tests.insert(tests.end(), file.tests.begin(), file.tests.end());
             skipped.insert(skipped.end(), file.skipped.begin(), file.skipped.end());

@@ -166,7 +166,7 @@ ChartedTest parsePlotFile(std::string_view text, const std::string& name) {
 }
 
 ChartedTest readPlotFile(const std::string& path) {
-    return parsePlotFile(shell::readWholeFile(path), path);
+    return parsePlotFile(shell::readWholeFile(path, maxPlotFileBytes), path);
 }
 
 } // namespace tobu::labtest

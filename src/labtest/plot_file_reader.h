@@ -20,6 +20,7 @@
 
 #include "labtest/charted_test.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,12 @@ namespace tobu::labtest {
 
 inline constexpr double deviatoricThresholdMpa = 1.0;
 
-// Errors (RunTimeError): a file that cannot be read, as readWholeFile; a first line that is
+// The largest plot file read: the Instron tool's 99,999 rows take under 10 MB, so anything
+// far beyond is no plot file and is refused before it takes the memory.
+inline constexpr std::size_t maxPlotFileBytes = 64 * 1024 * 1024;
+
+// Errors (RunTimeError): a file that cannot be read or is larger than maxPlotFileBytes, as
+// readWholeFile; a first line that is
 // neither title, or a row without four numbers at its end, type mismatch naming the line; no
 // row at all, input past end.
 ChartedTest parsePlotFile(std::string_view text, const std::string& name);

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace tobu::labtest {
 
@@ -47,6 +48,15 @@ UniaxialRecords foldUniaxialRecords(const shell::NumericTable& table, double loa
 
 UniaxialRecordFile readUniaxialRecords(const std::string& path, double loadFactor) {
     const shell::NumericTable table = shell::loadNumericTable(path, shell::uniaxialTableRules());
+    // Fewer items a line would take a record's missing fields from the next line: figures
+    // that look right and are not.
+    if (table.columns() < fieldsPerRecord)
+        throw shell::RunTimeError(
+            shell::ErrorKind::TypeMismatch,
+            "line " + std::to_string(table.firstLine()) + " of the file " + path + " holds " +
+                std::to_string(table.columns()) + " items, and so does every line of numbers; a " +
+                "record is five items a line (time, stroke, axial strain, circumferential " +
+                "strain, load)");
     return {foldUniaxialRecords(table, loadFactor), table.skipped()};
 }
 

@@ -34,12 +34,12 @@ struct UniaxialRecordFile {
 
 // Loads path with the tool's limits (10,000,000 items, 99,999 records) and folds its lines
 // into records: item j of record k is item j + r·(k − 1), r the items of every line, so
-// only the first five items of a line are used (a line of fewer takes the rest from the
-// next line, and the last record reads 0 past the last item). load is item 5 times
-// loadFactor, rounded to a Single.
+// only the first five items of a line are used. load is item 5 times loadFactor, rounded
+// to a Single.
 // Errors (RunTimeError): as loadNumericTable (file not found or bad file name, UTF-16,
 // decimal commas, a word or an uneven line among the records, an empty file, too many
-// items or records); a load that does not fit a Single, overflow, naming the record.
+// items or records); lines of fewer than five items, type mismatch naming the first line
+// of numbers and its count; a load that does not fit a Single, overflow, naming the record.
 UniaxialRecordFile readUniaxialRecords(const std::string& path, double loadFactor);
 
 } // namespace tobu::labtest

@@ -5,6 +5,8 @@
 #include "shell/run_time_error.h"
 
 #include <cstddef>
+#include <new>
+#include <optional>
 #include <string_view>
 
 namespace tobu::regression {
@@ -41,38 +43,51 @@ void requireWithin(std::int32_t count, std::int32_t capacity, const char* name,
 } // namespace
 
 LeastSquaresFile readLeastSquaresFile(const std::string& path) {
-    const std::string bytes = shell::readWholeFile(path);
-    shell::ItemReader reader(bytes, path);
+    shell::InputFile input(path);
+    try {
+        shell::ItemStream reader(input, path);
 
-    LeastSquaresFile file;
-    file.nline = convertItem(reader.readItemText(), 1, path, shell::textToLong);
-    file.ncol = convertItem(reader.readItemText(), 2, path, shell::textToLong);
+        LeastSquaresFile file;
+        file.nline = convertItem(reader.readItemText(), 1, path, shell::textToLong);
+        file.ncol = convertItem(reader.readItemText(), 2, path, shell::textToLong);
 
-    // Every item is taken as text first: how many the counts call for decides whether the
-    // file ends too early, and that is known before any value is judged.
-    std::vector<std::string_view> coefficients;
-    std::vector<std::string_view> observed;
-    for (std::int32_t i = 1; i <= file.nline; ++i) {
-        for (std::int32_t j = 1; j <= file.ncol; ++j)
-            coefficients.push_back(reader.readItemText());
-        observed.push_back(reader.readItemText());
+        // Whether the file ends too early is judged before any value, so a value that does
+        // not convert waits until every item the counts call for is there. Counts outside
+        // the capacities keep nothing: their items are only counted.
+        const bool keep = file.nline >= 0 && file.nline <= maxObservations && file.ncol >= 0 &&
+                          file.ncol <= maxUnknowns;
+        std::optional<RunTimeError> firstBadValue;
+        const auto value = [&](std::size_t number) {
+            const std::string_view text = reader.readItemText();
+            if (!keep || firstBadValue)
+                return 0.0;
+            try {
+                return convertItem(text, number, path, shell::textToDouble);
+            } catch (const RunTimeError& error) {
+                firstBadValue = error;
+                return 0.0;
+            }
+        };
+        std::size_t number = 2;
+        for (std::int32_t i = 1; i <= file.nline; ++i) {
+            for (std::int32_t j = 1; j <= file.ncol; ++j) {
+                const double a = value(++number);
+                if (keep)
+                    file.A.push_back(a);
+            }
+            const double b = value(++number);
+            if (keep)
+                file.B.push_back(b);
+        }
+
+        requireWithin(file.nline, maxObservations, "nline", path);
+        requireWithin(file.ncol, maxUnknowns, "ncol", path);
+        if (firstBadValue)
+            throw *firstBadValue;
+        return file;
+    } catch (const std::bad_alloc&) {
+        throw shell::outOfMemoryReading(path);
     }
-
-    requireWithin(file.nline, maxObservations, "nline", path);
-    requireWithin(file.ncol, maxUnknowns, "ncol", path);
-
-    const auto rowItems = static_cast<std::size_t>(file.ncol) + 1;
-    file.A.reserve(coefficients.size());
-    file.B.reserve(observed.size());
-    for (std::size_t i = 0; i < observed.size(); ++i) {
-        const std::size_t firstItem = 3 + i * rowItems;
-        for (std::size_t j = 0; j + 1 < rowItems; ++j)
-            file.A.push_back(convertItem(coefficients[i * (rowItems - 1) + j], firstItem + j, path,
-                                         shell::textToDouble));
-        file.B.push_back(
-            convertItem(observed[i], firstItem + rowItems - 1, path, shell::textToDouble));
-    }
-    return file;
 }
 
 } // namespace tobu::regression

@@ -22,8 +22,10 @@ struct LeastSquaresFile {
     std::vector<double> B; // nline observed values
 };
 
-// Reads the whole file, then checks it, in this order, each detail naming the path:
-// - an empty path, bad file name; a file that cannot be read, file not found;
+// Reads the items the counts call for and no more, keeping the values only, then checks
+// them, in this order, each detail naming the path:
+// - the file errors of InputFile (numeric_file.h); an item longer than a line may be,
+//   subscript out of range;
 // - a count that is not a number, type mismatch; one too large for a Long, overflow;
 //   a count is rounded to a whole number, halves to the even one;
 // - fewer items than the counts call for, input past end of file;

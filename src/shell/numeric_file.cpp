@@ -2,9 +2,11 @@
 
 #include "shell/item_scan.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,9 +16,26 @@ namespace tobu::shell {
 
 namespace {
 
+// What the system said, under the kind that fits: a name that leads nowhere is not found;
+// one that names something that cannot be read (no permission, a folder, a failing disk)
+// is a bad file name.
 [[noreturn]] void throwCannotRead(const std::string& path, int error) {
-    throw RunTimeError(ErrorKind::FileNotFound,
-                       "cannot read the file " + path + ": " + std::strerror(error));
+    const ErrorKind kind =
+        error == ENOENT || error == ENOTDIR ? ErrorKind::FileNotFound : ErrorKind::BadFileName;
+    throw RunTimeError(kind, "cannot read the file " + path + ": " + std::strerror(error));
+}
+
+// What a name that is no regular file (nor a folder) names, for the error.
+const char* kindOfFile(mode_t mode) {
+    if (S_ISFIFO(mode))
+        return "a named pipe";
+    if (S_ISCHR(mode))
+        return "a character device";
+    if (S_ISBLK(mode))
+        return "a block device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "not a regular file";
 }
 
 } // namespace
@@ -24,18 +43,38 @@ namespace {
 InputFile::InputFile(const std::string& path) : path_(path) {
     if (path.empty())
         throw RunTimeError(ErrorKind::BadFileName, "the input file name is empty");
+    // Without O_NONBLOCK, opening a named pipe waits for a writer, for good if none comes.
+    // Only regular files are read, so the flag never matters after the check below.
     do {
-        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     } while (fd_ < 0 && errno == EINTR);
     if (fd_ < 0)
         throwCannotRead(path, errno);
     struct stat status {};
-    const int error = ::fstat(fd_, &status) != 0 ? errno : S_ISDIR(status.st_mode) ? EISDIR : 0;
-    if (error != 0) {
+    if (::fstat(fd_, &status) != 0) {
+        const int error = errno;
         ::close(fd_);
         throwCannotRead(path, error);
     }
-    if (S_ISREG(status.st_mode))
+    if (S_ISDIR(status.st_mode)) {
+        ::close(fd_);
+        throwCannotRead(path, EISDIR);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(fd_);
+        throw RunTimeError(ErrorKind::BadFileName, "cannot read the file " + path + ": it is " +
+                                                       kindOfFile(status.st_mode) +
+                                                       ", not a regular file");
+    }
+    ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+    sizeWhenOpened_ = static_cast<std::size_t>(status.st_size);
+}
+
+InputFile::InputFile(StandardInput) : fd_(::dup(STDIN_FILENO)), path_("standard input") {
+    if (fd_ < 0)
+        throwCannotRead(path_, errno);
+    struct stat status {};
+    if (::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode))
         sizeWhenOpened_ = static_cast<std::size_t>(status.st_size);
 }
 
@@ -53,28 +92,52 @@ std::size_t InputFile::read(char* buffer, std::size_t size) {
     }
 }
 
-std::string readWholeFile(const std::string& path) {
+std::string readWholeFile(const std::string& path, std::size_t maxBytes) {
     InputFile file(path);
-    // One read of the size the file has now. Small reads after it only matter for a file
-    // that grows meanwhile or reports no size (a pipe, a device, /proc).
-    std::string bytes(file.sizeWhenOpened(), '\0');
-    std::size_t filled = 0;
-    for (;;) {
-        char block[4096];
-        const bool full = filled == bytes.size();
-        char* into = full ? block : bytes.data() + filled;
-        const std::size_t got = file.read(into, full ? sizeof block : bytes.size() - filled);
-        if (got == 0)
-            break;
-        if (full) {
-            bytes.append(block, got);
-            filled = bytes.size();
-        } else {
-            filled += got;
+    return readWholeFile(file, path, maxBytes);
+}
+
+std::string readWholeFile(InputFile& file, const std::string& path, std::size_t maxBytes) {
+    try {
+        // One read of the size the file has now. Small reads after it only matter for a
+        // file that grows meanwhile or reports no size (standard input, /proc).
+        std::string bytes(std::min(file.sizeWhenOpened(), maxBytes + 1), '\0');
+        std::size_t filled = 0;
+        for (;;) {
+            char block[4096];
+            const bool full = filled == bytes.size();
+            char* into = full ? block : bytes.data() + filled;
+            const std::size_t got = file.read(into, full ? sizeof block : bytes.size() - filled);
+            if (got == 0)
+                break;
+            if (full) {
+                bytes.append(block, got);
+                filled = bytes.size();
+            } else {
+                filled += got;
+            }
+            if (filled > maxBytes)
+                throw RunTimeError(ErrorKind::SubscriptOutOfRange,
+                                   "the file " + path + " holds more than " +
+                                       std::to_string(maxBytes) +
+                                       " bytes, more than the tool reads");
         }
+        bytes.resize(filled);
+        return bytes;
+    } catch (const std::bad_alloc&) {
+        throw outOfMemoryReading(path);
     }
-    bytes.resize(filled);
-    return bytes;
+}
+
+RunTimeError lineTooLong(const std::string& path, std::size_t line) {
+    return RunTimeError(ErrorKind::SubscriptOutOfRange,
+                        "line " + std::to_string(line) + " of the file " + path +
+                            " is longer than " + std::to_string(maxLineBytes) +
+                            " bytes, more than any line of numbers needs");
+}
+
+RunTimeError outOfMemoryReading(const std::string& path) {
+    return RunTimeError(ErrorKind::OutOfMemory, "out of memory reading " + path);
 }
 
 ItemReader::ItemReader(std::string_view bytes, std::string path)
@@ -119,6 +182,69 @@ std::string_view ItemReader::readItemText() {
     const char* end = item_scan::itemEnd(start, bytes_.data() + bytes_.size());
     finishItem(end);
     return std::string_view(start, static_cast<std::size_t>(end - start));
+}
+
+ItemStream::ItemStream(InputFile& file, std::string path) : file_(file), path_(std::move(path)) {}
+
+bool ItemStream::fill() {
+    if (ended_)
+        return false;
+    buffer_.erase(0, position_);
+    position_ = 0;
+    constexpr std::size_t blockBytes = 64 * 1024;
+    const std::size_t kept = buffer_.size();
+    buffer_.resize(kept + blockBytes);
+    const std::size_t got = file_.read(buffer_.data() + kept, blockBytes);
+    buffer_.resize(kept + got);
+    ended_ = got == 0;
+    return !ended_;
+}
+
+std::string_view ItemStream::readItemText() {
+    const auto at = [this](std::size_t i) -> const char* { return buffer_.data() + i; };
+    const auto offset = [this](const char* p) {
+        return static_cast<std::size_t>(p - buffer_.data());
+    };
+    for (std::size_t ignored = 0;;) {
+        position_ =
+            offset(item_scan::skipBlanksAndLineEnds(at(position_), at(buffer_.size()), ignored));
+        if (position_ != buffer_.size())
+            break;
+        if (!fill())
+            throw RunTimeError(ErrorKind::InputPastEnd, "no item is left in the file " + path_ +
+                                                            " after item " +
+                                                            std::to_string(itemsRead_));
+    }
+    ++itemsRead_;
+    // The item is whole once a byte after it is here, or the file has ended.
+    const char* end = item_scan::itemEnd(at(position_), at(buffer_.size()));
+    while (end == at(buffer_.size()) && !ended_) {
+        if (buffer_.size() - position_ > maxLineBytes)
+            throw RunTimeError(ErrorKind::SubscriptOutOfRange,
+                               "item " + std::to_string(itemsRead_) + " of the file " + path_ +
+                                   " is longer than " + std::to_string(maxLineBytes) +
+                                   " bytes, more than any number needs");
+        const std::size_t itemLength = buffer_.size() - position_;
+        fill();
+        end = item_scan::itemEnd(at(itemLength), at(buffer_.size()));
+    }
+    item_.assign(at(position_), static_cast<std::size_t>(end - at(position_)));
+    position_ = offset(end);
+    // Its delimiter: the blanks after it, then one comma or line end, which may lie in the
+    // next block.
+    for (;;) {
+        const char* p = at(position_);
+        const char* afterBlanks = p;
+        while (afterBlanks != at(buffer_.size()) && item_scan::isBlank(*afterBlanks))
+            ++afterBlanks;
+        if (afterBlanks != at(buffer_.size()) || ended_) {
+            position_ = offset(item_scan::consumeDelimiter(p, at(buffer_.size())));
+            break;
+        }
+        position_ = offset(afterBlanks);
+        fill();
+    }
+    return item_;
 }
 
 std::size_t countLines(std::string_view bytes) {

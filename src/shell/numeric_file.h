@@ -15,12 +15,19 @@
 
 namespace tobu::shell {
 
-// A file open for reading, read block after block; closed when the object goes. Opening an
-// empty path raises bad file name; a path that cannot be opened or read (missing, a folder,
-// no permission) raises file not found. The detail names the path and the cause.
+// A file open for reading, read block after block; closed when the object goes. Only a
+// regular file is read: a folder, a named pipe, a device or a socket raises bad file name
+// (and opening never waits, not even for a pipe without a writer). An empty path raises bad
+// file name; a name that leads nowhere (no such file or folder) raises file not found; a
+// file that exists but cannot be opened or read (no permission, a failing disk) raises bad
+// file name. The detail names the path and says what the system said.
 class InputFile {
 public:
     explicit InputFile(const std::string& path);
+    // The program's standard input, whatever it is (a terminal, a pipe): the one stream the
+    // user hands over on purpose. Named "standard input" in errors.
+    struct StandardInput {};
+    explicit InputFile(StandardInput);
     ~InputFile();
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;
@@ -36,8 +43,21 @@ private:
     std::string path_;
 };
 
-// The whole file in memory, read at once, with the errors of InputFile.
-std::string readWholeFile(const std::string& path);
+// The whole file in memory, read at once, with the errors of InputFile. A file of more
+// than maxBytes raises subscript out of range as soon as that many are read, and a failed
+// allocation raises out of memory, each naming the file.
+std::string readWholeFile(const std::string& path, std::size_t maxBytes);
+std::string readWholeFile(InputFile& file, const std::string& path, std::size_t maxBytes);
+
+// The longest line a reader keeps: no number needs more, and an endless line (a file of NUL
+// bytes, a device) must not take all memory.
+inline constexpr std::size_t maxLineBytes = 1024 * 1024;
+
+// The error for a line longer than maxLineBytes: subscript out of range naming the file
+// and the line.
+RunTimeError lineTooLong(const std::string& path, std::size_t line);
+// The error for a failed allocation while path was read: out of memory naming the file.
+RunTimeError outOfMemoryReading(const std::string& path);
 
 // Reads items one after another from bytes held in memory.
 class ItemReader {
@@ -66,6 +86,31 @@ private:
     std::size_t position_ = 0;
     std::size_t itemsRead_ = 0; // names the item in an error
     std::string path_;
+};
+
+// Reads items one after another from a file, a block at a time: it keeps the unread rest of
+// a block and the item being read, never the file. Items and their delimiters are those of
+// ItemReader, wherever the ends of blocks fall.
+class ItemStream {
+public:
+    // file must outlive the stream; path names it in errors.
+    ItemStream(InputFile& file, std::string path);
+
+    // The next item's characters. Raises input past end of file when no item is left,
+    // subscript out of range for an item longer than maxLineBytes.
+    std::string_view readItemText();
+
+private:
+    // Drops the bytes before position_ and appends a block; false at the end of the file.
+    bool fill();
+
+    InputFile& file_;
+    std::string path_;
+    std::string buffer_;
+    std::string item_; // the item last read, which the next read may move out of buffer_
+    std::size_t position_ = 0;
+    bool ended_ = false;
+    std::size_t itemsRead_ = 0;
 };
 
 // Number of lines: a last line without a line end counts, and so do empty lines.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <string.h> // memrchr
 #include <string>
@@ -38,9 +39,11 @@ TableRules triaxialTableRules() {
     return {10'000'000, false, 0, 0, false};
 }
 
-NumericTable::NumericTable(std::vector<float> items, std::size_t lineCount, SkippedLines skipped)
+NumericTable::NumericTable(std::vector<float> items, std::size_t lineCount, SkippedLines skipped,
+                           std::size_t firstLine)
     : items_(std::move(items)), lineCount_(lineCount),
-      columns_(lineCount == 0 ? 0 : items_.size() / lineCount), skipped_(std::move(skipped)) {}
+      columns_(lineCount == 0 ? 0 : items_.size() / lineCount), skipped_(std::move(skipped)),
+      firstLine_(firstLine) {}
 
 namespace {
 
@@ -106,6 +109,8 @@ public:
     std::size_t start(std::string_view firstBytes) { return checkFileStart(firstBytes, path_); }
     void scan(std::string_view piece);
     NumericTable finish();
+    // The number of the line that the next piece starts, from 1.
+    std::size_t nextLine() const { return lineEnds_ + 1; }
 
 private:
     // A line that may only be the last: it holds fewer items than the others, or it was cut
@@ -369,7 +374,7 @@ NumericTable TableScanner::finish() {
                            "the file " + path_ + " has " + count(lines) +
                                " lines of numbers; the tool holds " + count(rules_.rowCapacity) +
                                " rows");
-    return NumericTable(std::move(items_), lines, skipped);
+    return NumericTable(std::move(items_), lines, skipped, firstRecordLine_);
 }
 
 // How much of the filled buffer ends at a line end that nothing after it can extend: just
@@ -402,6 +407,8 @@ NumericTable loadInBlocks(InputFile& file, const std::string& path, const TableR
         started = true;
     };
     for (;;) {
+        if (filled > maxLineBytes)
+            throw lineTooLong(path, scanner.nextLine()); // before it takes all memory
         if (filled == buffer.size())
             buffer.resize(2 * buffer.size()); // a line longer than the buffer
         const std::size_t got = file.read(buffer.data() + filled, buffer.size() - filled);
@@ -433,13 +440,22 @@ NumericTable loadNumericTable(const std::string& path, const TableRules& rules) 
 }
 
 NumericTable loadNumericTable(InputFile& file, const std::string& path, const TableRules& rules) {
-    return loadInBlocks(file, path, rules, defaultBlockBytes);
+    return loadNumericTable(file, path, rules, defaultBlockBytes);
 }
 
 NumericTable loadNumericTable(const std::string& path, const TableRules& rules,
                               std::size_t blockBytes) {
     InputFile file(path);
-    return loadInBlocks(file, path, rules, blockBytes);
+    return loadNumericTable(file, path, rules, blockBytes);
+}
+
+NumericTable loadNumericTable(InputFile& file, const std::string& path, const TableRules& rules,
+                              std::size_t blockBytes) {
+    try {
+        return loadInBlocks(file, path, rules, blockBytes);
+    } catch (const std::bad_alloc&) {
+        throw outOfMemoryReading(path);
+    }
 }
 
 NumericTable parseNumericTable(std::string_view bytes, const std::string& path,

@@ -34,7 +34,8 @@ class NumericTable {
 public:
     NumericTable() = default;
     // items row after row: items.size() is a multiple of lineCount.
-    NumericTable(std::vector<float> items, std::size_t lineCount, SkippedLines skipped = {});
+    NumericTable(std::vector<float> items, std::size_t lineCount, SkippedLines skipped = {},
+                 std::size_t firstLine = 0);
 
     std::size_t itemCount() const { return items_.size(); }
     // The lines of numbers: the rows of the table.
@@ -57,12 +58,15 @@ public:
     const std::vector<float>& items() const { return items_; }
     // The header lines and the incomplete last line the load skipped.
     const SkippedLines& skipped() const { return skipped_; }
+    // The number in the file (from 1) of the first line of numbers; 0 when not known.
+    std::size_t firstLine() const { return firstLine_; }
 
 private:
     std::vector<float> items_;
     std::size_t lineCount_ = 0;
     std::size_t columns_ = 0;
     SkippedLines skipped_;
+    std::size_t firstLine_ = 0;
 };
 
 // Reads the file once and checks, in reading order, at the first item or line that breaks
@@ -76,7 +80,9 @@ private:
 // detail names the path, and the line and the counts where there are some.
 //
 // The file is read in blocks of complete lines and never held whole: the memory it takes
-// is the items, four bytes each.
+// is the items, four bytes each, and one line, which may hold up to maxLineBytes
+// (numeric_file.h): a longer line is subscript out of range naming it, raised as soon as
+// that much of it is read. A failed allocation raises out of memory naming the file.
 NumericTable loadNumericTable(const std::string& path, const TableRules& rules);
 
 // The same from a file the caller has opened already, and so has had the opening's errors
@@ -87,6 +93,8 @@ NumericTable loadNumericTable(InputFile& file, const std::string& path, const Ta
 // The same with reads of blockBytes (more for a longer line): lets tests put the ends of
 // reads anywhere in a file.
 NumericTable loadNumericTable(const std::string& path, const TableRules& rules,
+                              std::size_t blockBytes);
+NumericTable loadNumericTable(InputFile& file, const std::string& path, const TableRules& rules,
                               std::size_t blockBytes);
 
 // The same for bytes already in memory: path only names the file in an error.

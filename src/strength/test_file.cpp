@@ -200,7 +200,7 @@ TestFile parseTestFile(std::string_view bytes, const std::string& path) {
 }
 
 TestFile readTestFile(const std::string& path) {
-    return parseTestFile(shell::readWholeFile(path), path);
+    return parseTestFile(shell::readWholeFile(path, maxTestFileBytes), path);
 }
 
 } // namespace tobu::strength

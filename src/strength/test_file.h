@@ -10,13 +10,15 @@
 // A file starting with a UTF-8 byte-order mark is read without it. A test with no label of
 // its own is labelled with the file's name and its line ("triaxial.csv line 4").
 //
-// Errors (RunTimeError) name the path and the line: the file errors of InputFile; a line
+// Errors (RunTimeError) name the path and the line: the file errors of InputFile and
+// readWholeFile (a file over maxTestFileBytes); a line
 // after the first test that is not two numbers, or a first line of numbers that are not
 // two, is a type mismatch; a number too large for a double is an overflow; in CSV, an empty
 // σ3 or σ1 cell of a row that is not skipped is a type mismatch.
 
 #include "strength/strength_test.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +29,10 @@ struct TestFile {
     std::vector<StrengthTest> tests;
     std::vector<std::string> skipped; // "triaxial.csv line 5: skipped, status failed"
 };
+
+// A series of tests is a few lines a test: a file larger than this is no such series (an
+// export of raw records, a device) and is refused before it takes the memory.
+inline constexpr std::size_t maxTestFileBytes = 64 * 1024 * 1024;
 
 TestFile parseTestFile(std::string_view bytes, const std::string& path);
 TestFile readTestFile(const std::string& path);

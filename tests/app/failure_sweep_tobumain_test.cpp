@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
              run("InputAsOpened", granite(), {"Text1=*.raw"}, ErrorKind::FileNotFound, "*.raw"),
              run("MissingInput", granite(), {"Text1={folder}/none.raw"}, ErrorKind::FileNotFound,
                  "{folder}/none.raw"),
-             run("FolderAsInput", granite(), {"Text1={folder}"}, ErrorKind::FileNotFound,
+             run("FolderAsInput", granite(), {"Text1={folder}"}, ErrorKind::BadFileName,
                  "Is a directory"),
              run("EmptyFile", "", {}, ErrorKind::Overflow, "is empty: its items per line are 0/0"),
              run("RecordsPastCapacity", repeated("0\r\n", 100000), {},

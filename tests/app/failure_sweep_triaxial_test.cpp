@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
               {{"old.plt", kOlderPlot}}},
              run("MissingInput", kRecords, {"Text1={folder}/none.dat"}, ErrorKind::FileNotFound,
                  "{folder}/none.dat"),
-             run("FolderAsInput", kRecords, {"Text1={folder}"}, ErrorKind::FileNotFound,
+             run("FolderAsInput", kRecords, {"Text1={folder}"}, ErrorKind::BadFileName,
                  "Is a directory"),
              // Lines of three: nine items end three short of a third sample.
              run("FileEndingEarly", "1 2 3\r\n4 5 6\r\n7 8 9\r\n", {}, ErrorKind::InputPastEnd,

@@ -137,16 +137,39 @@ TEST(UniaxialRecords, FailuresAreRunTimeErrors) {
             << c.what;
 }
 
-// 10,000,000 items is the most a record file may hold, on however few lines.
+// 10,000,000 items is the most a record file may hold: 100,001 lines of 100 items pass it
+// within the 99,999 records.
 TEST(UniaxialRecords, MoreThanTenMillionItemsAreOutOfRange) {
     test::ScratchFolder folder;
+    std::string line;
+    for (int k = 0; k < 100; ++k)
+        line += "0 ";
+    line += "\n";
     std::string items;
-    items.reserve(20'000'002);
-    for (int k = 0; k < 10'000'001; ++k)
-        items += "0 ";
+    items.reserve(line.size() * 100'001);
+    for (int k = 0; k < 100'001; ++k)
+        items += line;
     const std::string path = folder.write("wide.raw", items);
-    EXPECT_EQ(test::errorKindOf([&] { readUniaxialRecords(path, newtonLoadFactor); }),
-              shell::ErrorKind::SubscriptOutOfRange);
+    const auto error = test::errorOf([&] { readUniaxialRecords(path, newtonLoadFactor); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind(), shell::ErrorKind::SubscriptOutOfRange);
+    EXPECT_NE(error->detail().find("holds more than 10000000 items"), std::string::npos)
+        << error->detail();
+}
+
+// Fewer than five items a line once took a record's last fields from the next line and gave
+// wrong figures without a word.
+TEST(UniaxialRecords, LinesOfFewerThanFiveItemsAreRefusedNamingTheLineAndCount) {
+    test::ScratchFolder folder;
+    const std::string path = folder.write("four.raw", "Time Stroke Strain Load\r\n"
+                                                      "0 0 0 0\r\n1 -0.1 -0.01 -2\r\n");
+    const auto error = test::errorOf([&] { readUniaxialRecords(path, newtonLoadFactor); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind(), shell::ErrorKind::TypeMismatch);
+    EXPECT_EQ(error->detail(), "line 2 of the file " + path +
+                                   " holds 4 items, and so does every line of numbers; a record "
+                                   "is five items a line (time, stroke, axial strain, "
+                                   "circumferential strain, load)");
 }
 
 TEST(UniaxialRecords, ATooLargeLoadNamesItsRecord) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <ostream>
 
 #include <string>
@@ -122,6 +124,17 @@ TEST(LeastSquaresFile, MoreObservationsThanTheCapacityAreOutOfRangeOnceRead) {
     EXPECT_EQ(readLeastSquaresFile(fits).nline, 10000);
     const std::string over = folder.write("over.txt", countsAndOnes("10001 1", 20002));
     EXPECT_EQ(errorKindOf([&] { readLeastSquaresFile(over); }), ErrorKind::SubscriptOutOfRange);
+}
+
+// Items after the last one the counts call for are never read: a file that goes on for
+// 3 GiB (sparse NUL bytes) gives its first four items at once.
+TEST(LeastSquaresFile, ReadsNoFurtherThanTheCountsCallFor) {
+    ScratchFolder folder;
+    const std::string path = folder.write("long.txt", "1 1\r\n2 3\r\n");
+    std::filesystem::resize_file(path, std::uintmax_t{3} << 30);
+    const LeastSquaresFile file = readLeastSquaresFile(path);
+    EXPECT_EQ(file.A, std::vector<double>{2.0});
+    EXPECT_EQ(file.B, std::vector<double>{3.0});
 }
 
 TEST(LeastSquaresFile, SixUnknownsFit) {

@@ -5,9 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <fcntl.h>
+#include <filesystem>
+#include <future>
+#include <iterator>
 #include <limits>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace tobu::shell {
@@ -181,27 +188,130 @@ TEST(CountLines, EveryLineEndAndAnUnendedLastLineCount) {
 }
 
 TEST(ReadWholeFile, GivesTheBytesUnchanged) {
-    EXPECT_EQ(readWholeFile(fixturePath("shell/fixtures/two_lines.txt")), "1 2 3\r\n4 5 6\r\n");
-    EXPECT_EQ(readWholeFile(fixturePath("shell/fixtures/empty.txt")), "");
+    EXPECT_EQ(readWholeFile(fixturePath("shell/fixtures/two_lines.txt"), 100),
+              "1 2 3\r\n4 5 6\r\n");
+    EXPECT_EQ(readWholeFile(fixturePath("shell/fixtures/empty.txt"), 100), "");
 }
 
 TEST(ReadWholeFile, ReadsAFileThatReportsNoSize) {
     // Files under /proc report a size of 0 and still have content.
-    EXPECT_NE(readWholeFile("/proc/self/status").find("Name:"), std::string::npos);
+    EXPECT_NE(readWholeFile("/proc/self/status", 1 << 20).find("Name:"), std::string::npos);
 }
 
 TEST(ReadWholeFile, EmptyPathIsBadFileName) {
-    EXPECT_EQ(errorKindOf([] { readWholeFile(""); }), ErrorKind::BadFileName);
+    EXPECT_EQ(errorKindOf([] { readWholeFile("", 100); }), ErrorKind::BadFileName);
 }
 
-TEST(ReadWholeFile, MissingFileOrFolderIsFileNotFoundNamingThePath) {
-    const std::string missing = fixturePath("shell/fixtures/no_such_file.txt");
-    const auto error = errorOf([&] { readWholeFile(missing); });
+TEST(ReadWholeFile, AFileOverTheLimitIsOutOfRangeNamingIt) {
+    const std::string path = fixturePath("shell/fixtures/two_lines.txt");
+    EXPECT_EQ(readWholeFile(path, 14), "1 2 3\r\n4 5 6\r\n");
+    const auto error = errorOf([&] { readWholeFile(path, 13); });
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->kind(), ErrorKind::FileNotFound);
-    EXPECT_NE(error->detail().find(missing), std::string::npos);
-    EXPECT_EQ(errorKindOf([] { readWholeFile(fixturePath("shell/fixtures")); }),
-              ErrorKind::FileNotFound);
+    EXPECT_EQ(error->kind(), ErrorKind::SubscriptOutOfRange);
+    EXPECT_NE(error->detail().find(path + " holds more than 13 bytes"), std::string::npos)
+        << error->detail();
+}
+
+// What the system said stays in the detail; the kind says whether the name led nowhere or
+// to something that cannot be read.
+TEST(InputFile, ErrorKindsFitWhatTheSystemSaid) {
+    test::ScratchFolder folder;
+    const std::string file = folder.write("file.txt", "1");
+    const std::string loop = (folder.path() / "loop").string();
+    std::filesystem::create_symlink(loop, loop);
+    struct Case {
+        std::string path;
+        ErrorKind kind;
+        const char* said;
+    };
+    const Case cases[] = {
+        {(folder.path() / "none.txt").string(), ErrorKind::FileNotFound,
+         "No such file or directory"},
+        {file + "/inside.txt", ErrorKind::FileNotFound, "Not a directory"},
+        {folder.path().string(), ErrorKind::BadFileName, "Is a directory"},
+        {loop, ErrorKind::BadFileName, "Too many levels of symbolic links"},
+        {"/dev/null", ErrorKind::BadFileName, "it is a character device, not a regular file"},
+        {"/dev/zero", ErrorKind::BadFileName, "it is a character device, not a regular file"},
+    };
+    for (const Case& c : cases) {
+        const auto error = errorOf([&] { InputFile opened(c.path); });
+        ASSERT_TRUE(error) << c.path;
+        EXPECT_EQ(error->kind(), c.kind) << c.path;
+        EXPECT_EQ(error->detail(), "cannot read the file " + c.path + ": " + c.said);
+    }
+}
+
+TEST(InputFile, AFileWithoutReadPermissionIsABadFileName) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads any file";
+    test::ScratchFolder folder;
+    const std::string file = folder.write("secret.txt", "1");
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    const auto error = errorOf([&] { InputFile opened(file); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind(), ErrorKind::BadFileName);
+    EXPECT_NE(error->detail().find("Permission denied"), std::string::npos) << error->detail();
+}
+
+// Opening a named pipe that nobody writes to must not wait. Should it ever wait again, the
+// test opens the writing end itself, which lets the open return, and fails.
+TEST(InputFile, ANamedPipeIsRefusedWithoutWaitingForAWriter) {
+    test::ScratchFolder folder;
+    const std::string pipe = (folder.path() / "pipe").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    auto opened =
+        std::async(std::launch::async, [&] { return errorOf([&] { InputFile f(pipe); }); });
+    if (opened.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+        ::close(writer);
+        opened.wait();
+        FAIL() << "opening the named pipe waited for a writer";
+    }
+    const auto error = opened.get();
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind(), ErrorKind::BadFileName);
+    EXPECT_EQ(error->detail(),
+              "cannot read the file " + pipe + ": it is a named pipe, not a regular file");
+}
+
+// Items read from a file a block at a time are the items of the whole file, wherever the
+// ends of the blocks fall: items of every length from 1 to 40 characters, with blanks,
+// commas and each kind of line end between them, over several blocks.
+TEST(ItemStream, GivesTheItemsOfTheWholeFile) {
+    std::string bytes;
+    const char* delimiters[] = {" ", ",", "\r\n", "\n", "\r", " , ", "\t\t", ",\r\n", "   \n\n"};
+    for (std::size_t i = 0; bytes.size() < 300'000; ++i) {
+        bytes += std::string(1 + i % 40, static_cast<char>('0' + i % 10));
+        bytes += delimiters[i % std::size(delimiters)];
+    }
+    bytes += ",,7"; // two empty items, and a last item without a line end
+    test::ScratchFolder folder;
+    const std::string path = folder.write("items.txt", bytes);
+    InputFile file(path);
+    ItemStream stream(file, path);
+    ItemReader whole(bytes, path);
+    std::size_t items = 0;
+    while (!whole.atEnd()) {
+        ++items;
+        ASSERT_EQ(stream.readItemText(), whole.readItemText()) << "item " << items;
+    }
+    EXPECT_EQ(errorKindOf([&] { stream.readItemText(); }), ErrorKind::InputPastEnd);
+}
+
+TEST(ItemStream, AnItemLongerThanALineMayBeIsOutOfRange) {
+    test::ScratchFolder folder;
+    const std::string path =
+        folder.write("long.txt", "1 2\r\n" + std::string(maxLineBytes + 2, '9'));
+    InputFile file(path);
+    ItemStream stream(file, path);
+    EXPECT_EQ(stream.readItemText(), "1");
+    EXPECT_EQ(stream.readItemText(), "2");
+    const auto error = errorOf([&] { stream.readItemText(); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind(), ErrorKind::SubscriptOutOfRange);
+    EXPECT_NE(error->detail().find("item 3 of the file " + path + " is longer than 1048576 bytes"),
+              std::string::npos)
+        << error->detail();
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <tuple>
@@ -328,6 +330,26 @@ TEST(LoadNumericTable, MoreItemsThanTheCapacityAreOutOfRange) {
     EXPECT_EQ(
         errorKindOf([&] { loadNumericTable(folder.write("six.txt", "1 2 3 4 5 6\r\n"), five); }),
         ErrorKind::SubscriptOutOfRange);
+}
+
+// A line that never ends (a file of NUL bytes, a device) would be kept whole: it is refused
+// once a mebibyte of it is read, naming it. A line of exactly that length still reads.
+TEST(LoadNumericTable, ALineLongerThanAMebibyteIsOutOfRangeNamingIt) {
+    ScratchFolder folder;
+    const std::string endless = folder.write("endless.dat", "1 2\r\n\r\n");
+    std::filesystem::resize_file(endless, std::uintmax_t{3} << 30); // sparse NUL bytes
+    const auto error = errorOf([&] { loadNumericTable(endless, triaxialTableRules()); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind(), ErrorKind::SubscriptOutOfRange);
+    EXPECT_EQ(error->detail(), "line 3 of the file " + endless +
+                                   " is longer than 1048576 bytes, more than any line of "
+                                   "numbers needs");
+
+    std::string longest;
+    while (longest.size() < maxLineBytes)
+        longest += "1 ";
+    const std::string fits = folder.write("longest.dat", longest + "\n" + longest + "\n");
+    EXPECT_EQ(loadNumericTable(fits, uniaxialTableRules()).itemCount(), maxLineBytes);
 }
 
 void expectAsModelled(std::string_view bytes, const TableRules& rules, const std::string& what) {
