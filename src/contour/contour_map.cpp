@@ -19,16 +19,14 @@ PointF point(double x, double y) {
     return {static_cast<float>(x), static_cast<float>(y)};
 }
 
-// The box of class c (0 for classes 0 and below, 9 for 9 and up) in the legend.
+// The box of class c (0 for classes 0 and below, 9 for 9 and up) in the legend, level with
+// the label of its lower bound in either palette, and outlined: the white box of the top class
+// stands on the legend's white background.
 void legendBox(shell::Surface& surface, int c, Palette palette) {
-    const double left = 200.0;
-    const double right = 500.0;
-    if (palette == Palette::Gray)
-        surface.fill(point(left, 3450.0 + 200.0 * (9 - c)), point(right, 3600.0 + 200.0 * (9 - c)),
-                     classColour(c, palette));
-    else
-        surface.fill(point(left, 9500.0 - 200.0 * c), point(right, 9600.0 - 200.0 * c),
-                     classColour(c, palette));
+    const shell::PointF top = point(200.0, 9500.0 - 200.0 * c);
+    const shell::PointF bottom = point(500.0, 9600.0 - 200.0 * c);
+    surface.fill(top, bottom, classColour(c, palette));
+    surface.box(top, bottom);
 }
 
 } // namespace

@@ -20,14 +20,21 @@ struct Drawn {
     ZClasses classes = makeZClasses(0, 10, 10, true);
 };
 
-const Operations kColourLegend = {
-    "fill 100 7500 1400 9700 255 255 255", "fill 200 9500 500 9600 0 0 0",
-    "fill 200 9300 500 9400 0 0 127",      "fill 200 9100 500 9200 0 0 255",
-    "fill 200 8900 500 9000 0 127 255",    "fill 200 8700 500 8800 0 255 0",
-    "fill 200 8500 500 8600 255 255 0",    "fill 200 8300 500 8400 255 192 0",
-    "fill 200 8100 500 8200 255 128 0",    "fill 200 7900 500 8000 255 64 0",
-    "fill 200 7700 500 7800 255 0 0",
-};
+// The legend's background, then each class's box filled in its colour and outlined.
+Operations legend(const std::vector<std::string>& colours) {
+    Operations ops = {"fill 100 7500 1400 9700 255 255 255"};
+    for (std::size_t c = 0; c < colours.size(); ++c) {
+        const std::string corners =
+            "200 " + std::to_string(9500 - 200 * c) + " 500 " + std::to_string(9600 - 200 * c);
+        ops.push_back("fill " + corners + " " + colours[c]);
+        ops.push_back("box " + corners);
+    }
+    return ops;
+}
+
+const Operations kColourLegend =
+    legend({"0 0 0", "0 0 127", "0 0 255", "0 127 255", "0 255 0", "255 255 0", "255 192 0",
+            "255 128 0", "255 64 0", "255 0 0"});
 
 const Operations kZeroToTenLabels = {
     "println 600 9500 .",  "println 600 9300 1.", "println 600 9100 2.",  "println 600 8900 3.",
@@ -57,17 +64,12 @@ TEST(ContourMap, DrawsTheThreeRowExample) {
     EXPECT_EQ(d.surface.operations(), joined({cells, kColourLegend, kZeroToTenLabels}));
 }
 
-TEST(ContourMap, TheGrayLegendStandsHigherThanItsLabels) {
+TEST(ContourMap, TheGrayLegendStandsLevelWithItsLabelsAsTheColourOneDoes) {
     Drawn d;
     drawLegend(d.surface, d.classes, Palette::Gray);
-    const Operations grayLegend = {
-        "fill 100 7500 1400 9700 255 255 255", "fill 200 5250 500 5400 0 0 0",
-        "fill 200 5050 500 5200 28 28 28",     "fill 200 4850 500 5000 57 57 57",
-        "fill 200 4650 500 4800 85 85 85",     "fill 200 4450 500 4600 113 113 113",
-        "fill 200 4250 500 4400 142 142 142",  "fill 200 4050 500 4200 170 170 170",
-        "fill 200 3850 500 4000 198 198 198",  "fill 200 3650 500 3800 226 226 226",
-        "fill 200 3450 500 3600 255 255 255",
-    };
+    const Operations grayLegend =
+        legend({"0 0 0", "28 28 28", "57 57 57", "85 85 85", "113 113 113", "142 142 142",
+                "170 170 170", "198 198 198", "226 226 226", "255 255 255"});
     EXPECT_EQ(d.surface.operations(), joined({grayLegend, kZeroToTenLabels}));
 }
 
@@ -88,15 +90,15 @@ TEST(ContourMap, LabelsFollowTheClassWidth) {
     Drawn d;
     drawLegend(d.surface, makeZClasses(2.5, 3.5, 10, false), Palette::Colour);
     const Operations& ops = d.surface.operations();
-    ASSERT_EQ(ops.size(), 22u);
-    EXPECT_EQ(ops[11], "println 600 9500 2.5");
-    EXPECT_EQ(ops[12], "println 600 9300 2.6");
-    EXPECT_EQ(ops[21], "println 600 7500 3.5");
+    ASSERT_EQ(ops.size(), 32u);
+    EXPECT_EQ(ops[21], "println 600 9500 2.5");
+    EXPECT_EQ(ops[22], "println 600 9300 2.6");
+    EXPECT_EQ(ops[31], "println 600 7500 3.5");
 
     shell::RecordingSurface negative;
     drawLegend(negative, makeZClasses(-1.25, 1.0 / 3.0, 10, false), Palette::Colour);
-    EXPECT_EQ(negative.operations()[11], "println 600 9500 -1.25");
-    EXPECT_EQ(negative.operations()[21], "println 600 7500 .3333");
+    EXPECT_EQ(negative.operations()[21], "println 600 9500 -1.25");
+    EXPECT_EQ(negative.operations()[31], "println 600 7500 .3333");
 }
 
 TEST(ContourMap, LaterRowsPaintOverEarlierOnes) {

@@ -160,15 +160,25 @@ TEST_F(FavWindow, ThePressDriverDrawsTheThreeRowExample) {
         "fill 1700 5700 5700 1700 255 0 0",
         "fill 100 7500 1400 9700 255 255 255",
         "fill 200 9500 500 9600 0 0 0",
+        "box 200 9500 500 9600",
         "fill 200 9300 500 9400 0 0 127",
+        "box 200 9300 500 9400",
         "fill 200 9100 500 9200 0 0 255",
+        "box 200 9100 500 9200",
         "fill 200 8900 500 9000 0 127 255",
+        "box 200 8900 500 9000",
         "fill 200 8700 500 8800 0 255 0",
+        "box 200 8700 500 8800",
         "fill 200 8500 500 8600 255 255 0",
+        "box 200 8500 500 8600",
         "fill 200 8300 500 8400 255 192 0",
+        "box 200 8300 500 8400",
         "fill 200 8100 500 8200 255 128 0",
+        "box 200 8100 500 8200",
         "fill 200 7900 500 8000 255 64 0",
+        "box 200 7900 500 8000",
         "fill 200 7700 500 7800 255 0 0",
+        "box 200 7700 500 7800",
         "println 600 9500 .",
         "println 600 9300 1.",
         "println 600 9100 2.",
@@ -269,12 +279,16 @@ TEST_F(FavWindow, GrayCellsAndTheGrayLegend) {
     EXPECT_EQ(f[1], "fill 1700 9700 5700 5700 0 0 0");
     EXPECT_EQ(f[2], "fill 5700 9700 9700 5700 142 142 142");
     EXPECT_EQ(f[3], "fill 1700 5700 5700 1700 255 255 255");
-    EXPECT_EQ(f[5], "fill 200 5250 500 5400 0 0 0");
-    EXPECT_EQ(f[14], "fill 200 3450 500 3600 255 255 255");
+    // The boxes stand level with their labels, as in the colour legend, each outlined.
+    EXPECT_EQ(f[5], "fill 200 9500 500 9600 0 0 0");
+    EXPECT_EQ(f[14], "fill 200 7700 500 7800 255 255 255");
+    EXPECT_EQ(drawn[drawn.size() - 12], "box 200 7700 500 7800");
     EXPECT_EQ(drawn[drawn.size() - 11], "println 600 9500 .");
     EXPECT_EQ(drawn.back(), "println 600 7500 10.");
-    EXPECT_EQ(at(w, 350, 3500), QColor(255, 255, 255));
-    EXPECT_EQ(at(w, 350, 5300), QColor(0, 0, 0));
+    EXPECT_EQ(at(w, 350, 7750), QColor(255, 255, 255));
+    EXPECT_EQ(at(w, 350, 9550), QColor(0, 0, 0));
+    EXPECT_EQ(at(w, 350, 7700), QColor(0, 0, 0)) << "the white box's outline";
+    EXPECT_EQ(at(w, 350, 5300), QColor(255, 255, 255)) << "nothing left where it stood before";
 }
 
 TEST_F(FavWindow, LineRowZeroDrawsNoLinesAndReadsNoLineLength) {
