@@ -1,4 +1,5 @@
 #include "contour/palette.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(Classes, ClassColourTable,
                                            ColourCase{8, {255, 64, 0}, {226, 226, 226}},
                                            ColourCase{9, {255, 0, 0}, {255, 255, 255}},
                                            ColourCase{10, {255, 0, 0}, {255, 255, 255}},
-                                           ColourCase{2147483647, {255, 0, 0}, {255, 255, 255}}));
+                                           ColourCase{2147483647, {255, 0, 0}, {255, 255, 255}}),
+                         [](const auto& info) { return "Class" + test::caseName(info.param.k); });
 
 } // namespace
 } // namespace tobu::contour

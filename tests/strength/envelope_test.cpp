@@ -1,4 +1,5 @@
 #include "strength/envelope.h"
+#include "support/case_name.h"
 #include "support/error_of.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,11 @@ TEST_P(ExactMohrCoulomb, GivesCohesionAndFrictionBack) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExactMohrCoulomb,
                          testing::Values(MohrCoulombCase{10.0, 30.0}, MohrCoulombCase{2.5, 45.0},
-                                         MohrCoulombCase{37.0, 12.5}, MohrCoulombCase{0.8, 58.0}));
+                                         MohrCoulombCase{37.0, 12.5}, MohrCoulombCase{0.8, 58.0}),
+                         [](const auto& info) {
+                             return "C" + test::caseName(info.param.cohesion) + "_Phi" +
+                                    test::caseName(info.param.phiDegrees);
+                         });
 
 // Exact Hoek–Brown data: σ1 = σ3 + σci·√(mi·σ3/σci + 1).
 struct HoekBrownCase {
@@ -86,7 +91,11 @@ TEST_P(ExactHoekBrown, BothMethodsGiveSigmaCiAndMiBack) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExactHoekBrown,
                          testing::Values(HoekBrownCase{100.0, 12.0}, HoekBrownCase{250.0, 32.0},
-                                         HoekBrownCase{12.0, 4.0}, HoekBrownCase{75.0, 7.5}));
+                                         HoekBrownCase{12.0, 4.0}, HoekBrownCase{75.0, 7.5}),
+                         [](const auto& info) {
+                             return "SigmaCi" + test::caseName(info.param.sigmaCi) + "_Mi" +
+                                    test::caseName(info.param.mi);
+                         });
 
 // Hoek's spreadsheet for σci and mi from triaxial tests on one rock (E. Hoek, Practical Rock
 // Engineering, the chapter "Rock mass properties"; the regression of Hoek and Brown 1997,
@@ -251,8 +260,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Errors, StressesWhoseSquaresPassADoubleAreAnOverflow) {
     // Finite tests whose sums of squares are not: no figure may come out as inf or nan.
-    const auto error = test::errorOf(
-        [] { fitEnvelope({{0, 1e200, {}}, {1e199, 3e200, {}}, {2e199, 5e200, {}}}); });
+    const auto error = test::errorOf([] {
+        fitEnvelope({{0, 1e200, {}}, {1e199, 3e200, {}}, {2e199, 5e200, {}}});
+    });
     ASSERT_TRUE(error);
     EXPECT_EQ(error->kind(), shell::ErrorKind::Overflow);
 }

@@ -1,6 +1,7 @@
 #include "stress/axis_frame.h"
 
 #include "stress/shown.h"
+#include "support/case_name.h"
 #include "support/error_of.h"
 
 #include <gtest/gtest.h>
@@ -166,7 +167,11 @@ INSTANTIATE_TEST_SUITE_P(ComputePlanePrincipalEN, PlaneTable,
                                            PlaneCase{10, 10, 0, "10.00", "10.00", "0.00"},
                                            PlaneCase{20, 10, 0, "20.00", "10.00", "0.00"},
                                            // alpha 90 wraps to -90.
-                                           PlaneCase{10, 20, 0, "20.00", "10.00", "-90.00"}));
+                                           PlaneCase{10, 20, 0, "20.00", "10.00", "-90.00"}),
+                         [](const auto& info) {
+                             return test::caseName(info.param.sigE, info.param.sigN,
+                                                   info.param.tauEN);
+                         });
 
 TEST(ComputePlanePrincipalEN, AlphaOfNinetyWrapsToMinusNinety) {
     EXPECT_EQ(computePlanePrincipalEN(10, 20, 0).alpha, -90.0);

@@ -1,5 +1,6 @@
 #include "shell/number_text.h"
 #include "stress/plane_stress.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlaneStressTable,
                                            PrincipalCase{0, 10, -5, "12.071", "-2.071", "-67.50"},
                                            PrincipalCase{10, 0, 5, "12.071", "-2.071", "22.50"},
                                            PrincipalCase{-20, -50, 10, "-16.972", "-53.028",
-                                                         "16.85"}));
+                                                         "16.85"}),
+                         [](const auto& info) {
+                             return test::caseName(info.param.sigx, info.param.sigy,
+                                                   info.param.tauxy);
+                         });
 
 TEST(PlaneStress, ExactlyNinetyDegreesIsNotFolded) {
     EXPECT_EQ(computePlaneStress({0, 10, 0}).alpha, 90.0);
@@ -60,7 +65,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, RotationTable,
                          ::testing::Values(RotationCase{10, 0, 0, 30, "7.500", "2.500", "-4.33"},
                                            RotationCase{10, 0, 0, 90, "0.000", "10.000", "0.00"},
                                            // 3.141593 is not π: a tiny negative residue shows
-                                           RotationCase{5, 5, 3, 45, "8.000", "2.000", "-0.00"}));
+                                           RotationCase{5, 5, 3, 45, "8.000", "2.000", "-0.00"}),
+                         [](const auto& info) {
+                             return test::caseName(info.param.sigx, info.param.sigy,
+                                                   info.param.tauxy) +
+                                    "_Alpha" + test::caseName(info.param.alpha);
+                         });
 
 TEST(PlaneStress, RotatingByAlphaGivesThePrincipalStresses) {
     const PlaneStress stress{-20, -50, 10};

@@ -1,6 +1,7 @@
 #include "stress/principal_stress_3d.h"
 
 #include "stress/shown.h"
+#include "support/case_name.h"
 #include "support/error_of.h"
 
 #include <gtest/gtest.h>
@@ -278,7 +279,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // one is s1 unless the later one is strictly larger.
                       OrderCase{{5, 5, 5}, {1, 2, 0}}, OrderCase{{2, 1, 2}, {0, 2, 1}},
                       OrderCase{{1, 1, 2}, {2, 1, 0}}, OrderCase{{2, 1, 1}, {0, 2, 1}},
-                      OrderCase{{3e30, 2e30, 4e30}, {2, 0, 1}}));
+                      OrderCase{{3e30, 2e30, 4e30}, {2, 0, 1}}),
+    [](const auto& info) {
+        const auto& v = info.param.values;
+        return test::caseName(v[0], v[1], v[2]);
+    });
 
 struct AnglesCase {
     const char* name;

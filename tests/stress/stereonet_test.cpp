@@ -2,6 +2,7 @@
 
 #include "shell/number_text.h"
 #include "shell/recording_surface.h"
+#include "support/case_name.h"
 #include "support/error_of.h"
 
 #include <gtest/gtest.h>
@@ -115,7 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
         // phai before the shift into [0, 360) gives the same point.
         PointCase{-45, 90, -141.42, -141.42},
         // The small circles of theta 30 and 60 degrees.
-        PointCase{0, 30, -53.59, 0}, PointCase{0, 60, -115.47, 0}));
+        PointCase{0, 30, -53.59, 0}, PointCase{0, 60, -115.47, 0}),
+    [](const auto& info) {
+        return "Phai" + test::caseName(info.param.phai) + "_Theta" +
+               test::caseName(info.param.theta);
+    });
 
 TEST(StereonetPoint, ATooLargeAngleIsAnError) {
     EXPECT_EQ(test::errorKindOf([] { stereonetPoint(0, 1e308); }), ErrorKind::Overflow);

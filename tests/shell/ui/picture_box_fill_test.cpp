@@ -1,4 +1,5 @@
 #include "shell/ui/picture_box.h"
+#include "support/case_name.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -61,7 +62,8 @@ TEST_P(FillImageRect, TouchesTheSamePixelsAsAPainter) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DevicePixelRatios, FillImageRect, ::testing::Values(1.0, 1.5, 2.0));
+INSTANTIATE_TEST_SUITE_P(DevicePixelRatios, FillImageRect, ::testing::Values(1.0, 1.5, 2.0),
+                         [](const auto& info) { return "Ratio" + test::caseName(info.param); });
 
 TEST(FillImageRectElsewhere, AnImageOfAnotherFormatIsPainted) {
     QImage image(QSize(10, 10), QImage::Format_ARGB32);

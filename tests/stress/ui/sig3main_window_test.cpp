@@ -1,5 +1,6 @@
 #include "shell/ui/picture_box.h"
 #include "stress/ui/drawing_match.h"
+#include "support/case_name.h"
 #include "support/layout_check.h"
 #include "support/window_fixture.h"
 
@@ -560,7 +561,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaneCase{{"10", "10", "-5"}, {"15.00", "5.00", "-45.00"}},
                       PlaneCase{{"10", "10", "0"}, {"10.00", "10.00", "0.00"}},
                       PlaneCase{{"20", "10", "0"}, {"20.00", "10.00", "0.00"}},
-                      PlaneCase{{"10", "20", "0"}, {"20.00", "10.00", "-90.00"}}));
+                      PlaneCase{{"10", "20", "0"}, {"20.00", "10.00", "-90.00"}}),
+    [](const auto& info) {
+        const auto& in = info.param.input;
+        return test::caseName(in[0], in[1], in[2]);
+    });
 
 // ---- Unreadable fields --------------------------------------------------------------------
 
