@@ -20,7 +20,7 @@ seeds_of() {
     case $1 in
     numeric_items | numeric_table) echo "$root/tests/shell/fixtures" ;;
     least_squares_file | rma_table) echo "$root/tests/regression/fixtures" ;;
-    uniaxial_records) echo "$root/tests/labtest/fixtures" ;;
+    uniaxial_records | plot_file) echo "$root/tests/labtest/fixtures" ;;
     contour_table) [ -d "$root/tests/contour/fixtures" ] && echo "$root/tests/contour/fixtures" ;;
     strength_tests) echo "$root/tests/strength/fixtures $root/examples" ;;
     esac

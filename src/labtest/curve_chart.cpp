@@ -1,6 +1,7 @@
 #include "labtest/curve_chart.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace tobu::labtest {
@@ -38,8 +39,13 @@ ChartLine modulusLine(const ChartedTest& test, const Modulus& modulus, double fr
     const auto strainAt = [&](double stress) {
         return (modulus.throughStrain + (stress - throughStress) / slope) * test.percentPerStrain;
     };
-    return {{strainAt(fromStress), strainAt(toStress)},
-            {fromStress * test.mpaPerStress, toStress * test.mpaPerStress}};
+    ChartLine line{{strainAt(fromStress), strainAt(toStress)},
+                   {fromStress * test.mpaPerStress, toStress * test.mpaPerStress}};
+    // A slope near zero sends the line out of any chart: it is not drawn.
+    for (const double v : {line.strain[0], line.strain[1]})
+        if (!std::isfinite(v))
+            return {};
+    return line;
 }
 
 } // namespace

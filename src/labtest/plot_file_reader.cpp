@@ -6,6 +6,7 @@
 #include "shell/run_time_error.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -19,6 +20,9 @@ constexpr std::size_t triaxialHeaderLines = 2;
 constexpr double strokeLevel = 0.6;
 constexpr double percentPerFraction = 100.0;
 constexpr double mpaPerGpa = 1000.0;
+// No strain or stress of a test comes near it; below it every sum and product of two figures
+// the chart makes stays finite.
+constexpr double largestFigure = 1e150;
 
 struct Row {
     double axialStrain;
@@ -70,6 +74,10 @@ Row parseRow(std::string_view line, std::size_t lineNumber, const std::string& n
         } catch (const shell::RunTimeError& error) {
             throw shell::RunTimeError(error.kind(), where + ": " + error.detail());
         }
+        if (!(std::fabs(values[j]) < largestFigure))
+            throw shell::RunTimeError(shell::ErrorKind::Overflow,
+                                      where + ": " + std::string(fields[fields.size() - 4 + j]) +
+                                          " is too large for a strain or a stress");
     }
     return {values[0], values[1], values[2], values[3]};
 }

@@ -33,8 +33,8 @@ inline constexpr double deviatoricThresholdMpa = 1.0;
 inline constexpr std::size_t maxPlotFileBytes = 64 * 1024 * 1024;
 
 // Errors (RunTimeError): a file that cannot be read or is larger than maxPlotFileBytes, as
-// readWholeFile; a first line that is
-// neither title, or a row without four numbers at its end, type mismatch naming the line; no
+// readWholeFile; a first line that is neither title, or a row without four numbers at its
+// end, type mismatch naming the line; a figure of 1e150 or more, overflow naming the line; no
 // row at all, input past end.
 ChartedTest parsePlotFile(std::string_view text, const std::string& name);
 ChartedTest readPlotFile(const std::string& path);

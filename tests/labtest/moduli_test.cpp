@@ -1,6 +1,7 @@
 // The three moduli on curves whose answers are known in closed form, and their agreement
 // with the evaluations' own Young's modulus and Poisson's ratio.
 
+#include "labtest/linear_triaxial_specimen.h"
 #include "labtest/moduli.h"
 #include "labtest/triaxial_evaluation.h"
 #include "labtest/uniaxial_evaluation.h"
@@ -157,33 +158,9 @@ TEST(Moduli, AverageByDefaultIsTheUniaxialEvaluationsYoungsModulus) {
     EXPECT_NEAR(*average.poissonsRatio, r.poissonsRatio, near(r.poissonsRatio));
 }
 
-// A linear-elastic triaxial specimen: a hydrostatic ramp to 20 MPa, then deviatoric loading
-// to 230 MPa and a softening tail; the stroke reads 0.2 % more than the specimen.
+// The linear specimen: the stroke's offset and the hydrostatic stretch change none of them.
 TEST(Moduli, TriaxialSpecimenThatIsLinearGivesOneModulusThreeWays) {
-    constexpr double E = 40e9;
-    constexpr double Pc = 20e6;
-    TriaxialRecords records;
-    auto add = [&records](double p, double s1, double ea, double er) {
-        TriaxialRecord r;
-        r.confiningPressure = p;
-        r.axialStress = s1;
-        r.axialStrain = ea;
-        r.radialStrain = er;
-        records.add(r);
-    };
-    for (int i = 0; i < 200; ++i) {
-        const double p = Pc * i / 199.0;
-        const double e = p * (1 - 2 * nu) / E;
-        add(p, p, e, e);
-    }
-    double s = Pc;
-    for (int i = 1; i <= 400; ++i) {
-        s = Pc + 210e6 * i / 400.0;
-        add(Pc, s, (s - 2 * nu * Pc) / E + 0.002, (Pc - nu * (s + Pc)) / E);
-    }
-    for (int i = 1; i <= 50; ++i)
-        add(Pc, s - 70e6 * i / 50.0, (s - 2 * nu * Pc) / E + 0.002 + 1e-5 * i, -1e-3);
-
+    const TriaxialRecords records = linearTriaxialSpecimen();
     const TriaxialEvaluation evaluation = evaluateTriaxialTest(records, 1e6);
     ASSERT_TRUE(evaluation.completed()) << evaluation.message;
     const Moduli moduli = computeModuli(triaxialCurve(records, evaluation));

@@ -1,6 +1,7 @@
 // Plot files of both lab tools read back as charted tests: the tool from the title line, the
 // rows, the records the evaluation marked found again, the moduli agreeing with the run's.
 
+#include "labtest/linear_triaxial_specimen.h"
 #include "labtest/moduli.h"
 #include "labtest/plot_file_reader.h"
 #include "labtest/triaxial_plot_file.h"
@@ -88,6 +89,8 @@ TEST(PlotFileReader, WhatIsNoPlotFileIsRefused) {
         {"another title", "Time (s), eA\r\n1 2 3 4 5\r\n", shell::ErrorKind::TypeMismatch},
         {"three numbers", instronHeader + "1 2 3\r\n", shell::ErrorKind::TypeMismatch},
         {"a word", triaxialHeader + "1 2 x 4 5\r\n", shell::ErrorKind::TypeMismatch},
+        {"too large", instronHeader + "0.5 0.001 -1e150 50 0.1\r\n", shell::ErrorKind::Overflow},
+        {"past a double", triaxialHeader + "0.5 0.001 0 1e999 0\r\n", shell::ErrorKind::Overflow},
         {"header only", instronHeader, shell::ErrorKind::InputPastEnd},
         {"header and blanks", triaxialHeader + "\r\n  \r\n", shell::ErrorKind::InputPastEnd},
     };
@@ -130,26 +133,7 @@ TEST(PlotFileReader, UniaxialRunReadBackGivesTheRunsModuli) {
 }
 
 TEST(PlotFileReader, TriaxialRunReadBackGivesTheRunsMarksAndModulus) {
-    constexpr double E = 40e9;
-    constexpr double nu = 0.25;
-    constexpr double Pc = 20e6;
-    TriaxialRecords records;
-    auto add = [&records](double p, double s1, double ea, double er) {
-        TriaxialRecord record;
-        record.confiningPressure = p;
-        record.axialStress = s1;
-        record.axialStrain = ea;
-        record.radialStrain = er;
-        records.add(record);
-    };
-    for (int i = 0; i < 100; ++i) {
-        const double p = Pc * i / 99.0;
-        add(p, p, p * (1 - 2 * nu) / E, p * (1 - 2 * nu) / E);
-    }
-    for (int i = 1; i <= 200; ++i) {
-        const double s = Pc + 210e6 * i / 200.0;
-        add(Pc, s, (s - 2 * nu * Pc) / E + 0.002, (Pc - nu * (s + Pc)) / E);
-    }
+    const TriaxialRecords records = linearTriaxialSpecimen();
     const TriaxialEvaluation evaluation = evaluateTriaxialTest(records, 1e6);
     ASSERT_TRUE(evaluation.completed()) << evaluation.message;
     const test::ScratchFolder scratch;
@@ -162,8 +146,8 @@ TEST(PlotFileReader, TriaxialRunReadBackGivesTheRunsMarksAndModulus) {
     EXPECT_EQ(back.curve.peak, evaluation.marks.kp);
     const Modulus average = averageModulus(back.curve);
     ASSERT_TRUE(average.youngsModulus);
-    EXPECT_NEAR(*average.youngsModulus, 40.0, 0.01);
-    EXPECT_NEAR(*average.poissonsRatio, nu, 0.01);
+    EXPECT_NEAR(*average.youngsModulus, linearSpecimenE / 1e9, 0.01);
+    EXPECT_NEAR(*average.poissonsRatio, linearSpecimenNu, 0.01);
 }
 
 } // namespace
