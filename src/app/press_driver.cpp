@@ -4,6 +4,7 @@
 #include "app/window_catalog.h"
 #include "shell/atomic_file.h"
 #include "shell/run_time_error.h"
+#include "shell/ui/byte_text.h"
 #include "shell/ui/chart_view.h"
 #include "shell/ui/picture_box.h"
 #include "shell/ui/scripted_desktop.h"
@@ -135,7 +136,7 @@ int runPress(const std::vector<std::string>& arguments) {
         if (startsWith(step, "--pick=")) {
             const std::string path = step.substr(7);
             desktop.queuePick(path.empty() ? std::nullopt
-                                           : std::optional<QString>(QString::fromStdString(path)));
+                                           : std::optional<QString>(ui::textFromBytes(path)));
         } else if (step == "--draw") {
             window->firstPicture()->setObserver(printLine);
         } else if (startsWith(step, "--save-picture=")) {

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QProcessEnvironment>
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -115,6 +118,29 @@ TEST(SpecialInput, AHugeFileIsReadOnlyAsFarAsTheToolNeeds) {
         EXPECT_EQ(outcome.exitStatus, 1) << reader.name << ": " << outcome.errorText;
         EXPECT_TRUE(hasLine(outcome, withInput(reader.hugeFileError, huge))) << reader.name;
     }
+}
+
+// A file name that is not UTF-8 (here Latin-1) reaches the file as it was given, through a
+// pick and through a field alike. The name is made by the shell: a QString argument list
+// could not carry it to the program.
+TEST(SpecialInput, AFileNameThatIsNotUtf8IsOpenedAsGiven) {
+    ScratchFolder folder;
+    const QString script =
+        QStringLiteral("name=\"$2/caf$(printf '\\351')\"\n"
+                       "printf '1 2\\r\\n2 4.1\\r\\n3 5.9\\r\\n' > \"$name.txt\"\n"
+                       "printf '1 1\\r\\n2 3\\r\\n' > \"$name.dat\"\n"
+                       "\"$1\" press rma \"--pick=$name.txt\" Command3 || exit 1\n"
+                       "\"$1\" press least1 \"FileName=$name.dat\" Command2\n");
+    QProcess process;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, QStringLiteral("sh"),
+                                              QStringLiteral(TOBU_EXECUTABLE),
+                                              QString::fromStdString(folder.path().string())});
+    ASSERT_TRUE(process.waitForFinished(120000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardOutput().toStdString()
+                                     << process.readAllStandardError().toStdString();
 }
 
 } // namespace

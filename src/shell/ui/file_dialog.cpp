@@ -1,5 +1,6 @@
 #include "shell/ui/file_dialog.h"
 
+#include "shell/ui/byte_text.h"
 #include "shell/ui/desktop.h"
 #include "shell/ui/tool_window.h"
 
@@ -39,7 +40,7 @@ std::optional<std::string> pickFile(ToolWindow& window, const std::string& dialo
         return std::nullopt;
     remembered = *chosen;
     window.desktop().rememberFolder(folderKey, QFileInfo(*chosen).absolutePath());
-    return chosen->toStdString();
+    return bytesFromText(*chosen);
 }
 
 } // namespace tobu::ui

@@ -1,6 +1,7 @@
 #include "shell/ui/tool_window.h"
 
 #include "shell/number_text.h"
+#include "shell/ui/byte_text.h"
 #include "shell/ui/caption_fit.h"
 #include "shell/ui/desktop.h"
 #include "shell/ui/picture_box.h"
@@ -327,13 +328,13 @@ QWidget* ToolWindow::makeControl(const ControlEntry& control, QWidget* parent,
 std::string ToolWindow::text(const std::string& field) const {
     const Field& entry = fields_.at(field);
     if (!entry.editedByUser)
-        return entry.exact.toStdString();
-    return (entry.line ? entry.line->text() : entry.lines->toPlainText()).toStdString();
+        return bytesFromText(entry.exact);
+    return bytesFromText(entry.line ? entry.line->text() : entry.lines->toPlainText());
 }
 
 void ToolWindow::setText(const std::string& field, const std::string& text) {
     Field& entry = fields_.at(field);
-    entry.exact = QString::fromStdString(text);
+    entry.exact = textFromBytes(text);
     entry.editedByUser = false;
     entry.settingText = true;
     // A figure wider than its field shows its sign and leading digits: the cursor goes to
