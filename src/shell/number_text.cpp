@@ -2,6 +2,7 @@
 
 #include "shell/number_scan.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -27,6 +28,13 @@ std::string quoted(std::string_view text) {
 RunTimeError notANumber(std::string_view text) {
     if (text.find_first_not_of(" \t") == std::string_view::npos)
         return RunTimeError(ErrorKind::TypeMismatch, "the text is empty");
+    // A decimal comma is the commonest slip: say how the number is written here.
+    std::string withStops(text);
+    std::replace(withStops.begin(), withStops.end(), ',', '.');
+    if (withStops != text && scanNumberText(withStops))
+        return RunTimeError(ErrorKind::TypeMismatch,
+                            quoted(text) + " is not a number: the decimal mark is a full stop, " +
+                                quoted(withStops));
     return RunTimeError(ErrorKind::TypeMismatch, quoted(text) + " is not a number");
 }
 

@@ -55,6 +55,13 @@ TEST(TextToDouble, DetailNamesTheText) {
     EXPECT_EQ(errorOf([] { textToDouble(""); })->detail(), "the text is empty");
     EXPECT_EQ(errorOf([] { textToDouble("  "); })->detail(), "the text is empty");
     EXPECT_EQ(errorOf([] { textToDouble("abc"); })->detail(), "\"abc\" is not a number");
+    // A decimal comma is told how the number is written.
+    EXPECT_EQ(errorOf([] { textToSingle("1,5"); })->detail(),
+              "\"1,5\" is not a number: the decimal mark is a full stop, \"1.5\"");
+    EXPECT_EQ(errorOf([] { textToDouble("-2,5E3"); })->detail(),
+              "\"-2,5E3\" is not a number: the decimal mark is a full stop, \"-2.5E3\"");
+    // Commas that are not decimal marks give no such advice.
+    EXPECT_EQ(errorOf([] { textToDouble("1,5,7"); })->detail(), "\"1,5,7\" is not a number");
     EXPECT_EQ(errorOf([] { textToDouble("1e400"); })->detail(), "\"1e400\" does not fit a Double");
     EXPECT_EQ(errorOf([] { textToSingle("1e39"); })->detail(), "\"1e39\" does not fit a Single");
     EXPECT_EQ(errorOf([] { textToInteger("40000"); })->detail(),

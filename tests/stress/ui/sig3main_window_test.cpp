@@ -611,8 +611,10 @@ INSTANTIATE_TEST_SUITE_P(
                        "!error type mismatch: the field s3: the text is empty"},
         UnreadableCase{"InverseLastAngle", "Command7", "Text12", "abc",
                        "!error type mismatch: the field s2 theta: \"abc\" is not a number"},
-        UnreadableCase{"DownwardTensor", "Command4", "Text4", "1,5",
-                       "!error type mismatch: the field tauEN: \"1,5\" is not a number"},
+        UnreadableCase{
+            "DownwardTensor", "Command4", "Text4", "1,5",
+            "!error type mismatch: the field tauEN: \"1,5\" is not a number: the decimal "
+            "mark is a full stop, \"1.5\""},
         UnreadableCase{"DownwardAngle", "Command4", "Text20", "",
                        "!error type mismatch: the field y-axis theta: the text is empty"},
         UnreadableCase{"UpwardTensor", "Command8", "Text26", "",
