@@ -83,15 +83,8 @@ void showResults(ToolWindow& w, const UniaxialResults& results) {
 using LastRun = std::shared_ptr<std::optional<ChartedTest>>;
 
 void go(ToolWindow& w, const LastRun& lastRun) {
-    // Nothing to do until both names are filled in: the message says which is missing.
-    if (w.text("Text1").empty()) {
-        w.setText("Text10", noInputMessage);
+    if (!bothNamesGiven(w, "Text10", noInputMessage, noOutputMessage))
         return;
-    }
-    if (w.text("Text2").empty()) {
-        w.setText("Text10", noOutputMessage);
-        return;
-    }
     shell::checkOutputIsNotInput(w.text("Text1"), w.text("Text2"));
     const float diameter = w.readSingle("Text3");
     const float length = w.readSingle("Text4");

@@ -155,15 +155,8 @@ std::unique_ptr<ToolWindow> buildTriaxial(WindowRegistry& registry) {
     // The test of the last run that gave results, for "Chart".
     const auto lastRun = std::make_shared<std::optional<ChartedTest>>();
     w.onClick("Command3", [&w, lastRun] {
-        // Nothing to do until both names are filled in: the message says which is missing.
-        if (w.text("Text1").empty()) {
-            w.setText("Text10", noInputMessage);
+        if (!bothNamesGiven(w, "Text10", noInputMessage, noOutputMessage))
             return;
-        }
-        if (w.text("Text2").empty()) {
-            w.setText("Text10", noOutputMessage);
-            return;
-        }
         shell::checkOutputIsNotInput(w.text("Text1"), w.text("Text2"));
         const TriaxialSettings settings = readSettings(w);
         const TriaxialRecordFile file = readTriaxialRecords(w.text("Text1"), settings);

@@ -43,4 +43,14 @@ std::optional<std::string> pickFile(ToolWindow& window, const std::string& dialo
     return bytesFromText(*chosen);
 }
 
+bool bothNamesGiven(ToolWindow& window, const std::string& messageField, const char* noInputMessage,
+                    const char* noOutputMessage) {
+    const char* missing = window.text("Text1").empty()   ? noInputMessage
+                          : window.text("Text2").empty() ? noOutputMessage
+                                                         : nullptr;
+    if (missing)
+        window.setText(messageField, missing);
+    return missing == nullptr;
+}
+
 } // namespace tobu::ui

@@ -28,4 +28,9 @@ std::optional<std::string> pickFile(ToolWindow& window, const std::string& dialo
                                     const char* filterText, bool clearFirst,
                                     bool forSaving = false);
 
+// Before a run that reads one file and writes another: when the input or the output field is
+// empty, writes what is missing into the message field and returns false.
+bool bothNamesGiven(ToolWindow& window, const std::string& messageField, const char* noInputMessage,
+                    const char* noOutputMessage);
+
 } // namespace tobu::ui
