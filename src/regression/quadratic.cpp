@@ -39,7 +39,8 @@ QuadraticResult solveQuadratic(double a, double b, double c) {
     const double root = std::sqrt(D);
     const double twoA = checkedFinite(2.0 * a, "2·a");
     if (a == 0.0) // no quadratic: the root formula divides by zero (or 0/0 when b ≥ 0)
-        checkedDivide(root - b, twoA, "x1 = (√D - b)/(2·a)");
+        checkedDivide(root - b, twoA,
+                      "a is 0, but a quadratic needs a ≠ 0: its root x1 = (√D - b)/(2·a)");
 
     QuadraticResult result;
     result.solvable = true;
