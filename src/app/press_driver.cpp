@@ -2,7 +2,6 @@
 
 #include "app/press_grid.h"
 #include "app/window_catalog.h"
-#include "shell/atomic_file.h"
 #include "shell/run_time_error.h"
 #include "shell/ui/byte_text.h"
 #include "shell/ui/chart_view.h"
@@ -12,7 +11,6 @@
 #include "shell/ui/window_registry.h"
 #include "shell/visible_text.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QEvent>
 #include <cstdio>
@@ -62,12 +60,16 @@ std::optional<std::string> stepProblem(const ui::ToolWindow& window, const std::
         return std::nullopt;
     if (const auto gridStep = parseGridStep(step))
         return gridStepProblem(window, *gridStep);
-    if (step == "--draw" || startsWith(step, "--save-picture=")) {
-        const bool chart = startsWith(step, "--save-picture=") && chartOf(window);
-        if (!window.firstPicture() && !chart)
+    if (step == "--draw") {
+        if (!window.firstPicture())
             return "window " + window.name() + " has no drawing surface for " + step;
+        return std::nullopt;
+    }
+    if (startsWith(step, "--save-picture=")) {
         if (step == "--save-picture=")
             return std::string("--save-picture needs a file name");
+        // A window without a picture may open one that has (a chart of its results); that is
+        // checked when the step runs.
         return std::nullopt;
     }
     if (startsWith(step, "-"))
@@ -90,17 +92,14 @@ std::optional<std::string> stepProblem(const ui::ToolWindow& window, const std::
     return "window " + window.name() + " has no text field, option button or check box " + name;
 }
 
-// The picture as a PNG file, written whole or not at all, like every output file: a full
-// disk never leaves an older picture truncated.
-void savePng(const QImage& image, const std::string& path) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
-        throw shell::RunTimeError(shell::ErrorKind::OutOfMemory,
-                                  "the picture could not be encoded as PNG for " + path);
-    shell::writeFileAtomically(
-        path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+// The window whose picture --save-picture writes: the last one a click showed, when it has a
+// picture (the chart a "Mohr" button opens), or else the window the steps drive.
+ui::ToolWindow* pictureWindow(const ui::WindowRegistry& registry, const std::string& lastShown,
+                              ui::ToolWindow* window) {
+    for (ui::ToolWindow* candidate : {registry.loaded(lastShown), window})
+        if (candidate && (candidate->savesPictures() || chartOf(*candidate)))
+            return candidate;
+    return nullptr;
 }
 
 } // namespace
@@ -111,7 +110,10 @@ int runPress(const std::vector<std::string>& arguments) {
     const std::string& windowName = arguments.front();
 
     bool reporting = false;
-    ui::ScriptedDesktop desktop([&reporting](const std::string& line) {
+    std::string lastShown;
+    ui::ScriptedDesktop desktop([&reporting, &lastShown](const std::string& line) {
+        if (startsWith(line, "!show "))
+            lastShown = line.substr(6);
         if (reporting)
             printLine(line);
     });
@@ -140,11 +142,14 @@ int runPress(const std::vector<std::string>& arguments) {
         } else if (step == "--draw") {
             window->firstPicture()->setObserver(printLine);
         } else if (startsWith(step, "--save-picture=")) {
+            ui::ToolWindow* target = pictureWindow(registry, lastShown, window);
+            if (!target)
+                return usage("window " + windowName + " has no picture for " + step);
             try {
-                if (window->firstPicture())
-                    savePng(window->firstPicture()->image(), step.substr(15));
+                if (target->savesPictures())
+                    target->savePicture(step.substr(15));
                 else
-                    chartOf(*window)->save(step.substr(15));
+                    chartOf(*target)->save(step.substr(15));
             } catch (const shell::RunTimeError& error) {
                 std::fprintf(stderr, "tobu press: could not save the picture: %s\n", error.what());
                 status = 1;

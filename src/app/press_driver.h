@@ -7,8 +7,9 @@
 //   --pick=PATH         the next file dialog returns PATH (--pick= alone is a cancel)
 //   NAME                clicks the command button NAME
 //   --draw              from here on, prints every drawing operation
-//   --save-picture=FILE saves the drawing surface as PNG, or the window's chart as PNG, SVG
-//                       or PDF by the file's extension
+//   --save-picture=FILE saves the picture (drawing surface or chart) of the window a click
+//                       showed last, or else of the window itself, as PNG, SVG or PDF by the
+//                       file's extension
 // After each click: "NAME<TAB>TEXT" for every text field the click changed (Text fields in
 // the order of their numbers, then the others alphabetically), then for every table cell it
 // changed, with CR, LF, tab and

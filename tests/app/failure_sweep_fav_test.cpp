@@ -25,6 +25,12 @@ SweepCase load(std::string name, std::string bytes, Steps fields, ErrorKind kind
     return {name, "Command3", steps, kind, std::move(detail), {{"data.txt", bytes}}};
 }
 
+// "Save picture…" of the empty map to path, beside an older picture that must survive.
+SweepCase savePicture(std::string name, std::string path, ErrorKind kind, std::string detail) {
+    return {name, "Command5",        {"--pick=" + path},
+            kind, std::move(detail), {{"map.png", "older picture"}}};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Fav, FailureSweep,
     ::testing::ValuesIn(sweepOf(
@@ -75,6 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
                   ErrorKind::SubscriptOutOfRange, "the line column 99"),
              load("LineTooLong", grid(), {"Text12=4", "Text13=1e300"}, ErrorKind::Overflow,
                   "does not fit a Single"),
+             // The picture's file.
+             savePicture("PictureOfAnotherKind", "{folder}/map.jpg", ErrorKind::BadFileName,
+                         "map.jpg: a picture's name ends in .png, .svg or .pdf"),
+             savePicture("PictureInAMissingFolder", "{folder}/no/map.svg", ErrorKind::BadFileName,
+                         "{folder}/no/map.svg"),
          }})),
     sweepCaseName);
 

@@ -97,6 +97,17 @@ INSTANTIATE_TEST_SUITE_P(
               "is too large"},
              {"ToEnvTooLargeWithAFrameThatWarns", "Command8", join(kHugeTensorXYZ, kCollapsedFrame),
               ErrorKind::Overflow, "is too large"},
+             // The stereonet's picture file.
+             {"PictureOfAnotherKind",
+              "Command9",
+              {"--pick={folder}/net.gif"},
+              ErrorKind::BadFileName,
+              "net.gif: a picture's name ends in .png, .svg or .pdf"},
+             {"PictureInAMissingFolder",
+              "Command9",
+              {"--pick={folder}/no/net.pdf"},
+              ErrorKind::BadFileName,
+              "{folder}/no/net.pdf"},
          }})),
     sweepCaseName);
 

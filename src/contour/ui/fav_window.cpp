@@ -10,6 +10,7 @@
 #include "shell/ui/desktop.h"
 #include "shell/ui/file_dialog.h"
 #include "shell/ui/picture_box.h"
+#include "shell/ui/picture_buttons.h"
 #include "shell/ui/tool_window.h"
 #include "shell/ui/window_registry.h"
 
@@ -71,6 +72,9 @@ WindowLayout favLayout() {
         button("Command1", QStringLiteral("Redraw"), 8880, 120, 1212, 492).disabled());
     layout.controls.push_back(button("Command2", QStringLiteral("Copy"), 10200, 120, 972, 495));
     layout.controls.push_back(button("Command4", QStringLiteral("Clear"), 11280, 120, 972, 495));
+    // Free space at the right end of the row of buttons, above the map.
+    layout.controls.push_back(
+        button("Command5", QStringLiteral("Save picture…"), 12360, 120, 1452, 495));
     layout.controls.push_back(
         button("Command3", QStringLiteral("Load file"), 120, 1320, 1212, 492));
 
@@ -208,7 +212,7 @@ std::unique_ptr<ToolWindow> buildFav(WindowRegistry& registry) {
     ToolWindow& w = *window;
     w.onClick("Command3", [&w] { loadAndDraw(w); });
     w.onClick("Command4", [&w] { w.picture("Picture1").cls(); });
-    w.onClick("Command2", [&w] { w.desktop().copyImage(w.picture("Picture1").image()); });
+    handlePictureButtons(w, "Picture1", "Command2", "Command5");
     return window;
 }
 

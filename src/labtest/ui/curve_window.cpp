@@ -102,7 +102,7 @@ public:
         onClick("Command1", [this] { openPlotFile(); });
         onClick("Command2", [this] { chart_->resetView(); });
         onClick("Command3", [this] { savePicture(); });
-        onClick("Command4", [this] { this->desktop().copyImage(chart_->image()); });
+        onClick("Command4", [this] { this->desktop().copyImage(chart_->image(), chart_->svg()); });
         reportFailuresIn("Text12");
         for (const char* field : {"Text7", "Text8"})
             connect(findChild<QLineEdit*>(QString::fromUtf8(field)), &QLineEdit::textChanged, this,

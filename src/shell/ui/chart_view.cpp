@@ -1,13 +1,8 @@
 #include "shell/ui/chart_view.h"
 
-#include "shell/atomic_file.h"
-#include "shell/run_time_error.h"
+#include "shell/ui/picture_file.h"
 
-#include <QBuffer>
-#include <QFileInfo>
 #include <QMouseEvent>
-#include <QPdfWriter>
-#include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
@@ -36,33 +31,6 @@ void paintVectors(QCustomPlot& plot, QPaintDevice& device, int width, int height
     painter.end();
 }
 
-QByteArray encodeSvg(QCustomPlot& plot, int width, int height) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(QSize(width, height));
-    generator.setViewBox(QRect(0, 0, width, height));
-    generator.setTitle(QStringLiteral("tobu chart"));
-    paintVectors(plot, generator, width, height);
-    return bytes;
-}
-
-QByteArray encodePdf(QCustomPlot& plot, int width, int height) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setCreator(QStringLiteral("tobu"));
-    // One point a pixel: the page is the chart's size, and the chart fills it.
-    writer.setResolution(72);
-    writer.setPageSize(QPageSize(QSizeF(width, height), QPageSize::Point));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    paintVectors(plot, writer, width, height);
-    return bytes;
-}
-
 // A series under its name in the legend; one without a name stays out of it.
 void enterInLegend(QCustomPlot& plot, QCPAbstractPlottable* series, const QString& name) {
     series->setName(name);
@@ -70,14 +38,6 @@ void enterInLegend(QCustomPlot& plot, QCPAbstractPlottable* series, const QStrin
         series->removeFromLegend();
     else
         plot.legend->setVisible(true);
-}
-
-QByteArray encodePng(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 } // namespace
@@ -234,22 +194,17 @@ void ChartView::replot() {
 }
 
 void ChartView::save(const std::string& path, double pngScale) {
-    const QString suffix = QFileInfo(QString::fromStdString(path)).suffix().toLower();
-    QByteArray bytes;
-    if (suffix == QStringLiteral("png"))
-        bytes = encodePng(plot_->toPixmap(width(), height(), pngScale).toImage());
-    else if (suffix == QStringLiteral("svg"))
-        bytes = encodeSvg(*plot_, width(), height());
-    else if (suffix == QStringLiteral("pdf"))
-        bytes = encodePdf(*plot_, width(), height());
-    else
-        throw shell::RunTimeError(shell::ErrorKind::BadFileName,
-                                  path + ": a picture's name ends in .png, .svg or .pdf");
-    if (bytes.isEmpty())
-        throw shell::RunTimeError(shell::ErrorKind::OutOfMemory,
-                                  "the chart could not be encoded for " + path);
-    shell::writeFileAtomically(
-        path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    writePicture(
+        path, size(),
+        [this](QPaintDevice& device) { paintVectors(*plot_, device, width(), height()); },
+        [this](double scale) { return plot_->toPixmap(width(), height(), scale).toImage(); },
+        pngScale);
+}
+
+QByteArray ChartView::svg() {
+    return svgOf(
+        size(), [this](QPaintDevice& device) { paintVectors(*plot_, device, width(), height()); },
+        QStringLiteral("tobu chart"));
 }
 
 QImage ChartView::image() {

@@ -4,6 +4,7 @@
 // a few ways to add series, saving as PNG, SVG or PDF chosen by the file's extension and
 // written whole or not at all, and the image the clipboard gets.
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QString>
@@ -70,10 +71,13 @@ public:
     void replot();
 
     // Writes the chart at its size on screen to path: ".png" (any case) as an image at
-    // pngScale pixels per pixel, ".svg" and ".pdf" as vectors, so lines and text stay sharp.
-    // The file is written whole or not at all. Another extension, or a file that cannot be
-    // written, raises bad file name naming the path.
+    // pngScale pixels per pixel unless the name asks for another (picture_file.h), ".svg"
+    // and ".pdf" as vectors, so lines and text stay sharp. The file is written whole or not
+    // at all. Another extension, or a file that cannot be written, raises bad file name
+    // naming the path.
     void save(const std::string& path, double pngScale = 2.0);
+    // The chart as an SVG document, the clipboard's second format.
+    QByteArray svg();
 
     // The chart as an image at the screen's pixel density, for the clipboard.
     QImage image();

@@ -5,6 +5,7 @@
 
 #include "shell/run_time_error.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <optional>
@@ -19,8 +20,10 @@ public:
     virtual ~Desktop() = default;
 
     virtual void beep() = 0;
-    // Empties the clipboard, then puts the image on it as a bitmap.
-    virtual void copyImage(const QImage& image) = 0;
+    // Empties the clipboard, then puts the image on it as a bitmap and, when svg is not
+    // empty, the same picture as an SVG document (image/svg+xml), which office programs
+    // paste sharp at any size.
+    virtual void copyImage(const QImage& image, const QByteArray& svg) = 0;
     // The open-file dialog: the path the user chose or typed, nullopt when cancelled.
     // filters are Qt name filters; start is the file the dialog starts with, or the folder it
     // opens in.
@@ -35,5 +38,9 @@ public:
     // A handler has shown a window.
     virtual void windowShown(const std::string& name) = 0;
 };
+
+// Empties the system clipboard and puts the picture on it: the image, and the SVG document
+// as a second format when svg is not empty.
+void putPictureOnClipboard(const QImage& image, const QByteArray& svg);
 
 } // namespace tobu::ui

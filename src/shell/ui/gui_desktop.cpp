@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QSettings>
 
 namespace tobu::ui {
@@ -22,10 +23,18 @@ void GuiDesktop::beep() {
     QApplication::beep();
 }
 
-void GuiDesktop::copyImage(const QImage& image) {
+void putPictureOnClipboard(const QImage& image, const QByteArray& svg) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setImage(image);
+    auto* data = new QMimeData;
+    data->setImageData(image);
+    if (!svg.isEmpty())
+        data->setData(QStringLiteral("image/svg+xml"), svg);
+    clipboard->setMimeData(data);
+}
+
+void GuiDesktop::copyImage(const QImage& image, const QByteArray& svg) {
+    putPictureOnClipboard(image, svg);
 }
 
 std::optional<QString> GuiDesktop::chooseFile(QWidget* parent, const QString& filters,

@@ -8,7 +8,7 @@ namespace tobu::ui {
 class GuiDesktop : public Desktop {
 public:
     void beep() override;
-    void copyImage(const QImage& image) override;
+    void copyImage(const QImage& image, const QByteArray& svg) override;
     std::optional<QString> chooseFile(QWidget* parent, const QString& filters, const QString& start,
                                       bool forSaving) override;
     // Kept in Qt's settings store, so a dialog opens where it was left in the last run.

@@ -3,6 +3,7 @@
 #include "shell/segment_clip.h"
 
 #include "shell/recording_surface.h"
+#include "shell/ui/picture_file.h"
 #include "shell/ui/twips.h"
 
 #include <QFontMetricsF>
@@ -114,46 +115,93 @@ void PictureBox::restore(const Snapshot& earlier) {
     finishPainting();
     image_ = earlier.image;
     position_ = earlier.position;
+    operations_ = earlier.operations;
+    texts_ = earlier.texts;
     changed();
 }
 
 void PictureBox::cls() {
     finishPainting();
     image_.fill(background_);
+    operations_.clear();
+    texts_.clear();
     position_ = shell::PointF{scale_.left, scale_.top};
     tell([] { return std::string("cls"); });
     changed();
 }
 
+void PictureBox::paintOperation(QPainter& p, const Operation& op, const QString& text,
+                                double penWidth) const {
+    using Kind = Operation::Kind;
+    switch (op.kind) {
+    case Kind::Line: {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(toColour(op.colour), penWidth));
+        // Only the part that can show goes to the rasteriser: ends far outside the picture (a
+        // huge line length) would overflow its coordinates and the whole line would vanish.
+        const QPointF a = toPixels(op.a);
+        const QPointF b = toPixels(op.b);
+        constexpr double margin = 2.0;
+        const QSizeF logical = size();
+        if (const auto shown = shell::clipSegment(
+                {{a.x(), a.y()}, {b.x(), b.y()}},
+                {-margin, -margin, logical.width() + margin, logical.height() + margin}))
+            p.drawLine(QPointF(shown->from.x, shown->from.y), QPointF(shown->to.x, shown->to.y));
+        break;
+    }
+    case Kind::Box:
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(Qt::black, penWidth));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(toPixels(op.a), toPixels(op.b)).normalized());
+        break;
+    case Kind::Fill: {
+        // As fillImageRect does it on screen, held to the picture so no far-off corner
+        // overflows the target.
+        p.setRenderHint(QPainter::Antialiasing, false);
+        const QRectF whole = QRectF(QPointF(-1, -1), QSizeF(size()) + QSizeF(2, 2));
+        p.fillRect(QRectF(toPixels(op.a), toPixels(op.b)).normalized().intersected(whole),
+                   toColour(op.colour));
+        break;
+    }
+    case Kind::Circle: {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(Qt::black, penWidth));
+        p.setBrush(Qt::NoBrush);
+        const double r = unitsToPixels(static_cast<double>(op.b.x));
+        p.drawEllipse(toPixels(op.a), r, r);
+        break;
+    }
+    case Kind::Print: {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setFont(font_);
+        p.setPen(Qt::black);
+        const QFontMetricsF metrics(font_, p.device());
+        const QPointF topLeft = toPixels(op.a);
+        p.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+        break;
+    }
+    }
+}
+
 void PictureBox::line(shell::PointF from, shell::PointF to, shell::Rgb colour) {
-    QPainter& p = painter();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(toColour(colour), 0)); // cosmetic: one device pixel wide
-    // Only the part that can show goes to the rasteriser: ends far outside the picture (a huge
-    // line length) would overflow its coordinates and the whole line would vanish.
-    const QPointF a = toPixels(from);
-    const QPointF b = toPixels(to);
-    constexpr double margin = 2.0;
-    const QSizeF logical = image_.deviceIndependentSize();
-    if (const auto shown = shell::clipSegment(
-            {{a.x(), a.y()}, {b.x(), b.y()}},
-            {-margin, -margin, logical.width() + margin, logical.height() + margin}))
-        p.drawLine(QPointF(shown->from.x, shown->from.y), QPointF(shown->to.x, shown->to.y));
+    const Operation op{Operation::Kind::Line, colour, from, to};
+    record(op);
+    paintOperation(painter(), op, {}, 0.0); // cosmetic: one device pixel wide
     tell([&] { return shell::describeLine(from, to, colour); });
     changed();
 }
 
 void PictureBox::box(shell::PointF corner1, shell::PointF corner2) {
-    QPainter& p = painter();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(Qt::black, 0));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(toPixels(corner1), toPixels(corner2)).normalized());
+    const Operation op{Operation::Kind::Box, shell::kBlack, corner1, corner2};
+    record(op);
+    paintOperation(painter(), op, {}, 0.0);
     tell([&] { return shell::describeBox(corner1, corner2); });
     changed();
 }
 
 void PictureBox::fill(shell::PointF corner1, shell::PointF corner2, shell::Rgb colour) {
+    record(Operation{Operation::Kind::Fill, colour, corner1, corner2});
     finishPainting();
     fillImageRect(image_, QRectF(toPixels(corner1), toPixels(corner2)).normalized(),
                   toColour(colour));
@@ -162,26 +210,21 @@ void PictureBox::fill(shell::PointF corner1, shell::PointF corner2, shell::Rgb c
 }
 
 void PictureBox::circle(shell::PointF centre, float radius) {
-    QPainter& p = painter();
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(Qt::black, 0));
-    p.setBrush(Qt::NoBrush);
-    const double r = unitsToPixels(static_cast<double>(radius));
-    p.drawEllipse(toPixels(centre), r, r);
+    const Operation op{Operation::Kind::Circle, shell::kBlack, centre, {radius, 0.0f}};
+    record(op);
+    paintOperation(painter(), op, {}, 0.0);
     tell([&] { return shell::describeCircle(centre, radius); });
     changed();
 }
 
 void PictureBox::print(std::string_view text, bool endsLine) {
     const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    QPainter& p = painter();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setFont(font_);
-    p.setPen(Qt::black);
-    const QFontMetricsF metrics(font_, &image_);
-    const QPointF topLeft = toPixels(position_);
-    p.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), qtext);
+    const Operation op{Operation::Kind::Print, shell::kBlack, position_, {}};
+    record(op);
+    texts_.emplace_back(text);
+    paintOperation(painter(), op, qtext, 0.0);
     tell([&] { return shell::describePrint(position_, text, endsLine); });
+    const QFontMetricsF metrics(font_, &image_);
     const double pixelsToUnits = kTwipsPerPixel / scale_.twipsPerUnit;
     if (endsLine)
         position_ = shell::PointF{
@@ -189,6 +232,42 @@ void PictureBox::print(std::string_view text, bool endsLine) {
     else
         position_.x += static_cast<float>(metrics.horizontalAdvance(qtext) * pixelsToUnits);
     changed();
+}
+
+void PictureBox::paintPicture(QPainter& p) const {
+    p.fillRect(QRectF(QPointF(0, 0), QSizeF(size())), background_);
+    auto text = texts_.begin();
+    for (const Operation& op : operations_) {
+        QString qtext;
+        if (op.kind == Operation::Kind::Print)
+            qtext = QString::fromStdString(*text++);
+        paintOperation(p, op, qtext, 1.0);
+    }
+}
+
+void PictureBox::save(const std::string& path) const {
+    finishPainting();
+    const auto paint = [this](QPaintDevice& device) {
+        QPainter p(&device);
+        paintPicture(p);
+    };
+    const auto pngAt = [this, &paint](double scale) {
+        QImage image((QSizeF(size()) * scale).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        paint(image);
+        return image;
+    };
+    writePicture(path, size(), paint, pngAt, 1.0);
+}
+
+QByteArray PictureBox::svg() const {
+    return svgOf(
+        size(),
+        [this](QPaintDevice& device) {
+            QPainter p(&device);
+            paintPicture(p);
+        },
+        QStringLiteral("tobu picture"));
 }
 
 void PictureBox::showEvent(QShowEvent* event) {

@@ -1,6 +1,8 @@
 #pragma once
 // A drawing surface on a window: it draws in user units onto a persistent image kept at the
 // screen's pixel density, so drawings survive repainting and can go to the clipboard whole.
+// It also keeps every drawing operation since the last erase, so the same picture can be
+// drawn again, operation for operation, as vectors (SVG, PDF) or as a larger image.
 
 #include "shell/surface.h"
 #include "shell/ui/control_table.h"
@@ -9,6 +11,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,13 +44,36 @@ public:
     // The whole surface as a bitmap, with every drawing operation so far in it.
     const QImage& image() const;
 
+    // Draws the picture again onto a painter whose device is the picture's logical size (or
+    // scaled to it): the background, then every operation since the last erase. Lines are one
+    // logical pixel wide, so they keep their weight at any scale.
+    void paintPicture(QPainter& painter) const;
+    // Writes the picture to path as PNG (1x unless the name asks for 2x or 4x), SVG or PDF,
+    // by the name's extension (picture_file.h), whole or not at all.
+    void save(const std::string& path) const;
+    // The picture as an SVG document, the clipboard's second format.
+    QByteArray svg() const;
+
+    // One drawing operation in user units: a and b are the two points of a line, box or fill,
+    // the centre and (in b.x) the radius of a circle, the position of a text (whose text is
+    // the next one in texts_). Kept small: a map draws a million cells.
+    struct Operation {
+        enum class Kind : std::uint8_t { Line, Box, Fill, Circle, Print };
+        Kind kind = Kind::Line;
+        shell::Rgb colour;
+        shell::PointF a;
+        shell::PointF b;
+    };
+
     // What the surface shows and where its text goes next, to be put back when a drawing
     // fails halfway: the user keeps the picture they had.
     struct Snapshot {
         QImage image;
         shell::PointF position;
+        std::deque<Operation> operations;
+        std::deque<std::string> texts;
     };
-    Snapshot snapshot() const { return {image(), position_}; }
+    Snapshot snapshot() const { return {image(), position_, operations_, texts_}; }
     void restore(const Snapshot& earlier);
 
     // Called with the text of each drawing operation as it happens (`tobu press --draw`).
@@ -60,6 +87,11 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // Paints one operation except a fill in logical pixels; penWidth 0 is one device pixel.
+    void paintOperation(QPainter& painter, const Operation& operation, const QString& text,
+                        double penWidth) const;
+    void record(const Operation& operation) { operations_.push_back(operation); }
+
     QPointF toPixels(shell::PointF point) const;
     double unitsToPixels(double units) const;
     template <class Describe> void tell(Describe&& describe) const;
@@ -81,6 +113,9 @@ private:
     shell::PointF position_;
     std::function<void(const std::string&)> observer_;
     bool repaintAsked_ = false;
+    // A deque grows without copying what it holds, so a large map never needs twice its room.
+    std::deque<Operation> operations_;
+    std::deque<std::string> texts_;
 };
 
 } // namespace tobu::ui

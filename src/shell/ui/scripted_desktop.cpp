@@ -2,9 +2,6 @@
 
 #include "shell/visible_text.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-
 namespace tobu::ui {
 
 ScriptedDesktop::ScriptedDesktop(Sink sink) : sink_(std::move(sink)) {}
@@ -20,11 +17,10 @@ void ScriptedDesktop::beep() {
     emitLine("!beep");
 }
 
-void ScriptedDesktop::copyImage(const QImage& image) {
+void ScriptedDesktop::copyImage(const QImage& image, const QByteArray& svg) {
     clipboard_ = image;
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    clipboard->setImage(image);
+    clipboardSvg_ = svg;
+    putPictureOnClipboard(image, svg);
     emitLine("!clipboard");
 }
 

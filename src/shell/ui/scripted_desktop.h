@@ -26,7 +26,7 @@ public:
     }
 
     void beep() override;
-    void copyImage(const QImage& image) override;
+    void copyImage(const QImage& image, const QByteArray& svg) override;
     std::optional<QString> chooseFile(QWidget* parent, const QString& filters, const QString& start,
                                       bool forSaving) override;
     // Folders are kept for this desktop's life only: scripts leave the user's settings alone.
@@ -39,6 +39,8 @@ public:
 
     const std::vector<std::string>& events() const { return events_; }
     const QImage& clipboardImage() const { return clipboard_; }
+    // The clipboard's SVG document; empty when the last copy offered none.
+    const QByteArray& clipboardSvg() const { return clipboardSvg_; }
     // The filters the last dialog was opened with, in Qt's form, and where it started.
     const QString& lastFilters() const { return lastFilters_; }
     const QString& lastStart() const { return lastStart_; }
@@ -54,6 +56,7 @@ private:
     std::deque<Pick> picks_;
     std::vector<std::string> events_;
     QImage clipboard_;
+    QByteArray clipboardSvg_;
     QString lastFilters_;
     QString lastStart_;
     std::map<std::string, QString> folders_;

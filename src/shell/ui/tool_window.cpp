@@ -302,6 +302,8 @@ QWidget* ToolWindow::makeControl(const ControlEntry& control, QWidget* parent,
         auto* picture = new PictureBox(parent, control.width, control.height, pictureLayout);
         picture->move(twipsToPixels(control.left), twipsToPixels(control.top));
         pictures_[control.name] = picture;
+        if (!pictureSaver_)
+            pictureSaver_ = [picture](const std::string& path) { picture->save(path); };
         widget = picture;
         break;
     }

@@ -67,6 +67,15 @@ public:
         return pictures_.empty() ? nullptr : pictures_.begin()->second;
     }
 
+    // Writes the window's picture (its drawing surface, or a chart the window names) to path
+    // as PNG, SVG or PDF by the extension; `tobu press --save-picture` calls it. A window with
+    // a drawing surface saves its first one unless it sets another saver.
+    void setPictureSaver(std::function<void(const std::string& path)> saver) {
+        pictureSaver_ = std::move(saver);
+    }
+    bool savesPictures() const { return static_cast<bool>(pictureSaver_); }
+    void savePicture(const std::string& path) const { pictureSaver_(path); }
+
     // The file name each open-file dialog of the window remembers between picks.
     QString& rememberedFile(const std::string& dialog) { return remembered_[dialog]; }
 
@@ -120,6 +129,7 @@ private:
     std::map<std::string, std::string> labels_; // field -> caption of the label naming it
     std::map<std::string, std::function<void()>> handlers_;
     std::string failureField_;
+    std::function<void(const std::string&)> pictureSaver_;
     std::map<std::string, QString> remembered_;
     std::map<std::string, QButtonGroup*> optionGroups_; // by container; "" is the window
 };

@@ -142,7 +142,7 @@ public:
         onClick("Command3", [this] { load(); });
         onClick("Command4", [this] { fit(); });
         onClick("Command5", [this] { savePicture(); });
-        onClick("Command6", [this] { this->desktop().copyImage(chart_->image()); });
+        onClick("Command6", [this] { this->desktop().copyImage(chart_->image(), chart_->svg()); });
         connect(findChild<QAbstractButton*>(QStringLiteral("Option2")), &QAbstractButton::toggled,
                 this, [this] { draw(); });
         draw();

@@ -3,6 +3,7 @@
 #include "shell/number_text.h"
 #include "shell/ui/desktop.h"
 #include "shell/ui/picture_box.h"
+#include "shell/ui/picture_buttons.h"
 #include "shell/ui/tool_window.h"
 #include "shell/ui/window_registry.h"
 #include "stress/axis_frame.h"
@@ -147,6 +148,9 @@ WindowLayout sig3mainLayout() {
     addPlotControls(layout);
     layout.controls.push_back(textField("Text16", {}, 6720, 1320, 1692, 3372).lines());
     layout.controls.push_back(button("Command2", QStringLiteral("Close"), 7320, 5520, 1092, 492));
+    // Free space under the help text, right of the plot options.
+    layout.controls.push_back(
+        button("Command9", QStringLiteral("Save picture…"), 6720, 4800, 1692, 372));
     layout.lines = {
         {2040, 720, 2520, 720},   {2040, 720, 2280, 600},   // left, towards the tensor
         {2040, 840, 2520, 840},   {2280, 960, 2520, 840},   // right, towards the principal table
@@ -277,7 +281,7 @@ std::unique_ptr<ToolWindow> buildSig3main(WindowRegistry& registry) {
             w.setText(field, "");
     });
     w.onClick("Command5", [&w] { w.picture("Picture1").cls(); });
-    w.onClick("Command3", [&w] { w.desktop().copyImage(w.picture("Picture1").image()); });
+    handlePictureButtons(w, "Picture1", "Command3", "Command9");
     w.onClick("Command2", [&registry] {
         registry.closeAllFiles();
         registry.unload("sig3main");
