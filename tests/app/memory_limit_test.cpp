@@ -12,12 +12,6 @@
 namespace tobu::test {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kUnderAddressSanitizer = true;
-#else
-constexpr bool kUnderAddressSanitizer = false;
-#endif
-
 // 3 GiB of NUL bytes (a sparse file, no disk is used) read under a 1 GiB limit.
 TEST(MemoryLimit, HugeFileUnderALimitIsAnErrorAndTheProgramGoesOn) {
     if (kUnderAddressSanitizer)

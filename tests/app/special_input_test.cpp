@@ -19,12 +19,6 @@
 namespace tobu::test {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kUnderAddressSanitizer = true;
-#else
-constexpr bool kUnderAddressSanitizer = false;
-#endif
-
 struct Reader {
     const char* name;
     std::vector<std::string> steps; // "{input}" stands for the path to read

@@ -23,6 +23,12 @@ PressOutcome runPress(const std::vector<std::string>& arguments,
 // space than any such limit leaves, so tests that use it skip under them.
 PressOutcome runPressWithMemoryLimit(const std::vector<std::string>& arguments, std::size_t bytes);
 
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kUnderAddressSanitizer = true;
+#else
+inline constexpr bool kUnderAddressSanitizer = false;
+#endif
+
 // Runs `tobu ARGUMENT...` where there is no display at all, with input on its standard input:
 // a command that started Qt's GUI would end there with an abort.
 PressOutcome runCommand(const std::vector<std::string>& arguments, const std::string& input = {});
