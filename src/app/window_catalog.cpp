@@ -13,6 +13,7 @@
 #include "shell/ui/tool_window.h"
 #include "strength/ui/envelope_window.h"
 #include "stress/ui/form2_window.h"
+#include "stress/ui/mohr_window.h"
 #include "stress/ui/sig2_window.h"
 #include "stress/ui/sig3main_window.h"
 
@@ -28,6 +29,8 @@ std::vector<ui::WindowEntry> windowCatalog() {
         {"sig2", stress::ui::buildSig2, {}},
         {"sig3main", stress::ui::buildSig3main, stress::ui::writeSig3mainHelp},
         {"Form2", stress::ui::buildForm2, {}},
+        {"mohr2", stress::ui::buildMohr2, {}},
+        {"mohr3", stress::ui::buildMohr3, {}},
         {"least1", regression::ui::buildLeast1, regression::ui::writeLeast1Help},
         {"rma", regression::ui::buildRma, {}},
         {"quadratic", regression::ui::buildQuadratic, {}},

@@ -97,6 +97,14 @@ INSTANTIATE_TEST_SUITE_P(
               "is too large"},
              {"ToEnvTooLargeWithAFrameThatWarns", "Command8", join(kHugeTensorXYZ, kCollapsedFrame),
               ErrorKind::Overflow, "is too large"},
+             // The Mohr circles of the principal table.
+             {"MohrEmptyS1",
+              "Command10",
+              {},
+              ErrorKind::TypeMismatch,
+              "the field s1: the text is empty"},
+             {"MohrWordInS3", "Command10", join(kPrincipal, {"Text13=seven"}),
+              ErrorKind::TypeMismatch, "the field s3: \"seven\" is not a number"},
              // The stereonet's picture file.
              {"PictureOfAnotherKind",
               "Command9",

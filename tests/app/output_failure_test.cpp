@@ -236,8 +236,7 @@ TEST(OutputFailure, PipeWhoseReaderQuitsIsAnErrorNotTheEndOfTheProgram) {
                                "exec 3<&-\n"
                                "wait $!\n"
                                "echo \"exit $?\"\n";
-    const ProgramRun run =
-        runProgram("/bin/sh", {"-c", script, "sh", pipe, TOBU_EXECUTABLE, data});
+    const ProgramRun run = runProgram("/bin/sh", {"-c", script, "sh", pipe, TOBU_EXECUTABLE, data});
     ASSERT_EQ(run.exitStatus, 0) << run.errorText;
     ASSERT_FALSE(run.lines.empty());
     EXPECT_EQ(run.lines.front(),

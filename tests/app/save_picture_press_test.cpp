@@ -74,6 +74,26 @@ TEST(SavePicturePress, TheContourMapInEveryFormat) {
     EXPECT_TRUE(isPdfWithAPage(saved.pdf));
 }
 
+// "Mohr" opens the chart of the window's state, and --save-picture then saves that chart.
+TEST(SavePicturePress, MohrChartsOfBothStressWindows) {
+    std::vector<std::string> sig3{"sig3main"};
+    sig3.insert(sig3.end(), kTensor.begin(), kTensor.end());
+    sig3.insert(sig3.end(), {"Command1", "Command4", "Command10"});
+    const std::vector<std::vector<std::string>> runs{
+        {"sig2", "Text1=10", "Text2=0", "Text3=5", "Text7=30", "Command5"}, sig3};
+    for (const auto& steps : runs) {
+        const ScratchFolder folder;
+        const Saved saved = saveAll(steps, folder);
+        EXPECT_FALSE(pngImage(saved.png).isNull()) << steps.front();
+        auto elements = svgElements(saved.svg);
+        EXPECT_EQ(elements.count("error"), 0u) << steps.front();
+        EXPECT_GT(elements["path"] + elements["polyline"], 3) << steps.front();
+        EXPECT_TRUE(isPdfWithAPage(saved.pdf)) << steps.front();
+        const auto outcome = runPress(steps);
+        EXPECT_EQ(outcome.lines.back(), steps.front() == "sig2" ? "!show mohr2" : "!show mohr3");
+    }
+}
+
 TEST(SavePicturePress, AWindowWithoutAPictureHasNoneToSave) {
     const ScratchFolder folder;
     const auto outcome =

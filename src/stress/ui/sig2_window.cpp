@@ -1,9 +1,13 @@
 #include "stress/ui/sig2_window.h"
 
 #include "shell/number_text.h"
+#include "shell/run_time_error.h"
 #include "shell/ui/tool_window.h"
 #include "shell/ui/window_registry.h"
 #include "stress/plane_stress.h"
+#include "stress/ui/mohr_window.h"
+
+#include <optional>
 
 namespace tobu::stress::ui {
 
@@ -38,6 +42,8 @@ WindowLayout sig2Layout() {
     layout.controls.push_back(button("Command3", QStringLiteral("Go!"), 1200, 1680, 492, 372));
     layout.controls.push_back(button("Command4", QStringLiteral("Clear"), 2520, 2280, 972, 372));
     layout.controls.push_back(button("Command2", QStringLiteral("Close"), 2520, 2760, 972, 372));
+    // Free space above "Clear", in the column of the closing buttons.
+    layout.controls.push_back(button("Command5", QStringLiteral("Mohr"), 2520, 1800, 972, 372));
     layout.lines = {
         {1560, 480, 2040, 480}, {1800, 360, 2040, 480}, {1800, 600, 2040, 480},  // right
         {960, 1560, 960, 2040}, {840, 1800, 960, 2040}, {1080, 1800, 960, 2040}, // down
@@ -49,6 +55,18 @@ WindowLayout sig2Layout() {
 
 PlaneStress readStress(const ToolWindow& window) {
     return {window.readDouble("Text1"), window.readDouble("Text2"), window.readDouble("Text3")};
+}
+
+// The chart of the state in the fields, with the rotated axes when Alpha can be read.
+void drawMohr(const ToolWindow& w, ToolWindow& chart) {
+    const PlaneStress stress = readStress(w);
+    std::optional<PlaneStress> rotated;
+    try {
+        rotated = rotatePlaneStress(stress, w.readDouble("Text7"));
+    } catch (const shell::RunTimeError&) {
+        // No angle (or none that rotates): the chart shows the state alone.
+    }
+    drawPlaneMohr(chart, stress, rotated);
 }
 
 } // namespace
@@ -70,6 +88,8 @@ std::unique_ptr<ToolWindow> buildSig2(WindowRegistry& registry) {
         w.setText("Text9", shell::formatNumber(rotated.sigy, "####0.000"));
         w.setText("Text10", shell::formatNumber(rotated.tauxy, "####0.00"));
     });
+    w.onClick("Command5",
+              [&w] { showMohr(w, "mohr2", [&w](ToolWindow& chart) { drawMohr(w, chart); }); });
     w.onClick("Command4", [&w] {
         for (const char* field : {"Text1", "Text2", "Text3", "Text7"})
             w.setText(field, "");

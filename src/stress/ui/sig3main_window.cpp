@@ -1,6 +1,7 @@
 #include "stress/ui/sig3main_window.h"
 
 #include "shell/number_text.h"
+#include "shell/run_time_error.h"
 #include "shell/ui/desktop.h"
 #include "shell/ui/picture_box.h"
 #include "shell/ui/picture_buttons.h"
@@ -9,12 +10,14 @@
 #include "stress/axis_frame.h"
 #include "stress/principal_stress_3d.h"
 #include "stress/stereonet.h"
+#include "stress/ui/mohr_window.h"
 
 #include <QPushButton>
 #include <QStringList>
 #include <QStyle>
 #include <array>
 #include <initializer_list>
+#include <optional>
 
 namespace tobu::stress::ui {
 
@@ -151,6 +154,8 @@ WindowLayout sig3mainLayout() {
     // Free space under the help text, right of the plot options.
     layout.controls.push_back(
         button("Command9", QStringLiteral("Save picture…"), 6720, 4800, 1692, 372));
+    // Free space under "Close".
+    layout.controls.push_back(button("Command10", QStringLiteral("Mohr"), 7320, 6120, 1092, 372));
     layout.lines = {
         {2040, 720, 2520, 720},   {2040, 720, 2280, 600},   // left, towards the tensor
         {2040, 840, 2520, 840},   {2280, 960, 2520, 840},   // right, towards the principal table
@@ -229,6 +234,21 @@ PlotOptions readPlotOptions(const ToolWindow& w) {
     return options;
 }
 
+// The circles of the principal table's values, with the faces of the x-y-z tensor when all
+// six of its fields can be read.
+void drawMohr(const ToolWindow& w, ToolWindow& chart) {
+    const double s1 = w.readDouble("Text7");
+    const double s2 = w.readDouble("Text10");
+    const double s3 = w.readDouble("Text13");
+    std::optional<StressTensorXYZ> frame;
+    try {
+        frame = readTensorXYZ(w);
+    } catch (const shell::RunTimeError&) {
+        // No x-y-z tensor yet: the circles alone.
+    }
+    drawPrincipalMohr(chart, s1, s2, s3, frame);
+}
+
 } // namespace
 
 std::unique_ptr<ToolWindow> buildSig3main(WindowRegistry& registry) {
@@ -280,6 +300,8 @@ std::unique_ptr<ToolWindow> buildSig3main(WindowRegistry& registry) {
               "Text22", "Text23", "Text24", "Text25", "Text26", "Text27", "Text28", "Text29"})
             w.setText(field, "");
     });
+    w.onClick("Command10",
+              [&w] { showMohr(w, "mohr3", [&w](ToolWindow& chart) { drawMohr(w, chart); }); });
     w.onClick("Command5", [&w] { w.picture("Picture1").cls(); });
     handlePictureButtons(w, "Picture1", "Command3", "Command9");
     w.onClick("Command2", [&registry] {

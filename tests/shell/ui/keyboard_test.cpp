@@ -58,8 +58,8 @@ TEST_F(Keyboard, EnterInAnyOneLineFieldPressesTheMainButton) {
 TEST_F(Keyboard, SigTwoTabsThroughItsInputsThenItsButtonsThenItsResults) {
     EXPECT_EQ(tabOrder(open("sig2")),
               (std::vector<std::string>{"Text1", "Text2", "Text3", "Text7", "Command1", "Command3",
-                                        "Command4", "Command2", "Text4", "Text5", "Text6", "Text8",
-                                        "Text9", "Text10"}));
+                                        "Command5", "Command4", "Command2", "Text4", "Text5",
+                                        "Text6", "Text8", "Text9", "Text10"}));
 }
 
 TEST_F(Keyboard, InstronTabsThroughNamesSizesAndLoadUnitBeforeGo) {
