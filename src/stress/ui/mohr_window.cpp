@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <qcustomplot.h>
 
 namespace tobu::stress::ui {
 
@@ -76,7 +77,10 @@ void addPoint(ChartView& chart, const QString& name, const MohrPoint& point, con
 void frameCircles(ChartView& chart, double low, double high) {
     const double span = std::max({high - low, std::abs(high) * 0.2, std::abs(low) * 0.2, 1e-9});
     const double margin = span * 0.15;
-    chart.setEqualScale(low - margin, high + margin, -(span / 2 + margin) * 1.1);
+    chart.setEqualScale(low - margin, high + margin, -(span / 2 + margin));
+    // The equal scale fixes the height; τ = 0 goes in the middle, so whole circles show.
+    const double height = chart.plot().yAxis->range().size();
+    chart.plot().yAxis->setRange(-height / 2, height / 2);
     chart.replot();
 }
 
