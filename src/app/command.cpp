@@ -3,6 +3,7 @@
 #include "app/chart_command.h"
 #include "app/envelope_command.h"
 #include "app/press_driver.h"
+#include "app/reduce_command.h"
 
 #include <algorithm>
 
@@ -17,6 +18,8 @@ constexpr Command commands[] = {
      "fit Mohr-Coulomb and Hoek-Brown strength envelopes to sigma3-sigma1 pairs"},
     {"chart", true, runChartCommand,
      "draw the stress-strain chart of a lab tool's plot file as PNG, SVG or PDF"},
+    {"reduce", false, runReduceCommand,
+     "reduce uniaxial or triaxial record files to plot files and one CSV table"},
 };
 
 } // namespace

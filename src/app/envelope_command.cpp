@@ -1,5 +1,6 @@
 #include "app/envelope_command.h"
 
+#include "app/command_text.h"
 #include "shell/number_text.h"
 #include "shell/numeric_file.h"
 #include "shell/run_time_error.h"
@@ -73,15 +74,6 @@ strength::TestFile readStandardInput() {
                                    name);
 }
 
-bool startsWith(const std::string& text, std::string_view prefix) {
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
-
-bool print(const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    return std::fflush(stdout) == 0 && !std::ferror(stdout);
-}
-
 } // namespace
 
 int runEnvelopeCommand(const std::vector<std::string>& arguments) {
@@ -94,7 +86,7 @@ int runEnvelopeCommand(const std::vector<std::string>& arguments) {
         } else if (argument == "--") {
             optionsEnded = true;
         } else if (argument == "--help" || argument == "-h") {
-            return print(helpText) ? 0 : kFailure;
+            return printOut(helpText) ? 0 : kFailure;
         } else if (startsWith(argument, "--sigma3-max=")) {
             try {
                 sigma3Max = shell::textToDouble(argument.substr(13));
@@ -124,7 +116,7 @@ int runEnvelopeCommand(const std::vector<std::string>& arguments) {
         std::string report = strength::envelopeReport(strength::fitEnvelope(tests));
         for (const std::string& note : skipped)
             report += "!warning " + note + '\n';
-        if (!print(report)) {
+        if (!printOut(report)) {
             std::fprintf(stderr, "tobu envelope: the output could not be written\n");
             return kFailure;
         }

@@ -43,6 +43,11 @@ struct UniaxialEvaluation {
     std::string message;
 };
 
+// Shown in place of the plot file's name when the results came but no record has a load
+// below −99 N: the plot rows would have no first row.
+inline constexpr const char* noLoadingMessage =
+    "No start of loading found: no record has a load below -99 N, so no plot file was written.";
+
 // records[0] is record 0 (all zero), records[1..n] the test; D and L in mm as Singles.
 // Errors (RunTimeError): no record 0, subscript out of range; D = 0, division by zero at
 // the UCS; L = 0, division by zero (or overflow for 0/0) at the stroke fit; a slope of

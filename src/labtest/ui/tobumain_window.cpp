@@ -28,8 +28,6 @@ constexpr const char* noInputMessage =
     "No input file: choose the raw file with \"...\" or type its name into input.";
 constexpr const char* noOutputMessage =
     "No output file: type the name of the plot file to write into output.";
-constexpr const char* noLoadingMessage =
-    "No start of loading found: no record has a load below -99 N, so no plot file was written.";
 
 WindowLayout tobumainLayout() {
     WindowLayout layout{"tobumain", QStringLiteral("Instron"), 4815, 5955};
