@@ -1,5 +1,6 @@
 #include "app/window_catalog.h"
 
+#include "batch/ui/batch_window.h"
 #include "calculators/ui/cfai_window.h"
 #include "calculators/ui/permeability_window.h"
 #include "contour/ui/fav_window.h"
@@ -41,6 +42,7 @@ std::vector<ui::WindowEntry> windowCatalog() {
         {"curve", labtest::ui::buildCurve, {}},
         {"fav", contour::ui::buildFav, {}},
         {"envelope", strength::ui::buildEnvelope, {}},
+        {"batch", batch::ui::buildBatch, {}},
     };
 }
 

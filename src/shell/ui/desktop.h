@@ -10,6 +10,7 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -33,6 +34,17 @@ public:
     // program's runs where the desktop can; empty when there is none.
     virtual QString lastFolder(const std::string& key) = 0;
     virtual void rememberFolder(const std::string& key, const QString& folder) = 0;
+    // The open-file dialog taking several files at once; none when cancelled. A desktop
+    // without such a dialog answers with one file through chooseFile.
+    virtual std::vector<QString> chooseFiles(QWidget* parent, const QString& filters) {
+        if (auto chosen = chooseFile(parent, filters, {}, false))
+            return {*chosen};
+        return {};
+    }
+    // A folder; nullopt when cancelled. By default asked through chooseFile.
+    virtual std::optional<QString> chooseFolder(QWidget* parent) {
+        return chooseFile(parent, {}, {}, false);
+    }
     // Tells the user that a handler failed; the program goes on.
     virtual void showError(QWidget* window, const shell::RunTimeError& error) = 0;
     // A handler has shown a window.

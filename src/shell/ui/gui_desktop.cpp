@@ -63,6 +63,25 @@ void GuiDesktop::rememberFolder(const std::string& key, const QString& folder) {
     QSettings().setValue(QStringLiteral("folders/") + QString::fromStdString(key), folder);
 }
 
+std::vector<QString> GuiDesktop::chooseFiles(QWidget* parent, const QString& filters) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters.split(QStringLiteral(";;")));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const QStringList chosen = dialog.selectedFiles();
+    return {chosen.begin(), chosen.end()};
+}
+
+std::optional<QString> GuiDesktop::chooseFolder(QWidget* parent) {
+    const QString folder = QFileDialog::getExistingDirectory(parent);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder;
+}
+
 void GuiDesktop::showError(QWidget* window, const shell::RunTimeError& error) {
     QMessageBox::warning(window, QStringLiteral("tobu"), errorMessage(error));
 }

@@ -14,6 +14,8 @@ public:
     // Kept in Qt's settings store, so a dialog opens where it was left in the last run.
     QString lastFolder(const std::string& key) override;
     void rememberFolder(const std::string& key, const QString& folder) override;
+    std::vector<QString> chooseFiles(QWidget* parent, const QString& filters) override;
+    std::optional<QString> chooseFolder(QWidget* parent) override;
     void showError(QWidget* window, const shell::RunTimeError& error) override;
     void windowShown(const std::string&) override {}
 };

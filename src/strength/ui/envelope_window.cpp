@@ -6,6 +6,7 @@
 #include "shell/ui/data_grid.h"
 #include "shell/ui/desktop.h"
 #include "shell/ui/file_dialog.h"
+#include "shell/ui/frame_host.h"
 #include "shell/ui/tool_window.h"
 #include "shell/ui/twips.h"
 #include "shell/ui/window_registry.h"
@@ -15,7 +16,6 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace tobu::strength::ui {
 
@@ -164,15 +164,7 @@ public:
     }
 
 private:
-    // A frame of the layout that holds a widget made here, filling it.
-    QWidget* host(const char* frameName) {
-        auto* frame = findChild<QWidget*>(QString::fromUtf8(frameName));
-        if (!frame->layout()) {
-            auto* fill = new QVBoxLayout(frame);
-            fill->setContentsMargins(0, 0, 0, 0);
-        }
-        return frame;
-    }
+    QWidget* host(const char* frameName) { return frameHost(*this, frameName); }
 
     // The file the user picks in the dialog named dialog, which remembers it; nullopt for a
     // cancel, which changes nothing.
