@@ -3,6 +3,7 @@
 #include "batch/batch_reduction.h"
 #include "batch/record_folder.h"
 #include "batch/results_csv.h"
+#include "labtest/ui/curve_window.h"
 #include "shell/atomic_file.h"
 #include "shell/round_trip_text.h"
 #include "shell/ui/data_grid.h"
@@ -180,6 +181,8 @@ private:
         grid_->setAcceptDrops(true);
         grid_->viewport()->setAcceptDrops(true);
         grid_->viewport()->installEventFilter(this);
+        connect(grid_, &QTableWidget::cellDoubleClicked, this,
+                [this](int row, int) { chartRow(static_cast<std::size_t>(row)); });
         host("Frame2")->layout()->addWidget(grid_);
         grid_->setRows(static_cast<int>(rows_.size()));
         for (std::size_t i = 0; i < rows_.size(); ++i)
@@ -396,6 +399,18 @@ private:
         remembered = *chosen;
         shell::writeFileAtomically(chosen->toStdString(), resultsCsv(tool(), rows_));
         setText("Text2", chosen->toStdString() + " was written.");
+    }
+
+    // A reduced row's chart, read back from the plot file it wrote.
+    void chartRow(std::size_t row) {
+        if (running_ || row >= rows_.size() || rows_[row].plotFile.empty())
+            return;
+        try {
+            labtest::ui::showPlotFileCurve(registry(), rows_[row].plotFile);
+        } catch (const shell::RunTimeError& error) {
+            setText("Text2", error.what());
+            desktop().showError(this, error);
+        }
     }
 
     void openInEnvelope() {

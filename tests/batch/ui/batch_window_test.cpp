@@ -77,6 +77,14 @@ TEST_F(BatchWindow, ARunFillsTheTableAsTheCommandWouldInTheOrderOfTheFiles) {
     }
     EXPECT_TRUE(fs::exists(folder.path() / "granite_u1.plt"));
     EXPECT_FALSE(fs::exists(folder.path() / "broken.plt"));
+
+    // A double click on a failed row has no chart; on a reduced one it charts its plot file.
+    emit grid().cellDoubleClicked(1, fileColumn);
+    EXPECT_EQ(registry.loaded("curve"), nullptr);
+    emit grid().cellDoubleClicked(2, fileColumn);
+    ASSERT_NE(registry.loaded("curve"), nullptr);
+    EXPECT_TRUE(registry.loaded("curve")->isVisible());
+    EXPECT_NE(registry.loaded("curve")->text("Text9").find("granite_u1.plt"), std::string::npos);
 }
 
 TEST_F(BatchWindow, SettingsComeFromTheOpenToolWindow) {
