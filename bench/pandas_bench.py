@@ -7,6 +7,8 @@
         the same with numpy.loadtxt.
     python3 pandas_bench.py roundtrip FILE OUT
         reads the file and writes it back as text (blank-separated, CR LF lines), once.
+    python3 pandas_bench.py roundtrip-each OUTDIR FILE...
+        the same for every FILE in turn, one by one, each written to OUTDIR under its name.
 """
 import json
 import os
@@ -20,6 +22,10 @@ import pandas
 
 def read(path):
     return pandas.read_csv(path, sep=" ", header=None, engine="c")
+
+
+def write(table, path):
+    table.to_csv(path, sep=" ", header=False, index=False, lineterminator="\r\n")
 
 
 def load(path):
@@ -39,7 +45,11 @@ def timed(work, path, rounds):
 def main():
     mode, path = sys.argv[1], sys.argv[2]
     if mode == "roundtrip":
-        read(path).to_csv(sys.argv[3], sep=" ", header=False, index=False, lineterminator="\r\n")
+        write(read(path), sys.argv[3])
+        return
+    if mode == "roundtrip-each":
+        for each in sys.argv[3:]:
+            write(read(each), os.path.join(path, os.path.basename(each) + ".txt"))
         return
     rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 0
     work = read if mode == "read" else load

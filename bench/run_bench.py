@@ -3,7 +3,8 @@
 tobu side by side with data.table's fread (R), pandas and numpy.
 
     python3 bench/run_bench.py [--rounds=N] [--build-dir=DIR] [--data=DIR] [--no-build]
-                               [--only=loader,startup,commands] [--markdown=FILE]
+                               [--only=loader,startup,commands,batch] [--batch-files=N]
+                               [--markdown=FILE]
 
 Needs the packages r-base-core, r-cran-data.table and python3-pandas besides the build's
 own. Standard library only; /usr/bin/python3 runs pandas.
@@ -362,6 +363,39 @@ def command_figures(report, tools, data, rounds):
                     f"--pick={plot}", "Command2", "Command3"], triaxial, "9,999 samples")
 
 
+def batch_figures(report, tools, data, rounds, count):
+    """`tobu reduce uniaxial` on count files of 99,999 records, plot files and the CSV
+    included, against one python3 process reading and writing the same files one by one with
+    pandas. The files are hard links to one generated file: the same bytes for both sides, and
+    no gigabytes of copies."""
+    folder = os.path.join(data, "batch")
+    out = os.path.join(data, "batch_pandas")
+    os.makedirs(folder, exist_ok=True)
+    os.makedirs(out, exist_ok=True)
+    files = []
+    for i in range(count):
+        path = os.path.join(folder, f"specimen{i:03d}.raw")
+        if not os.path.exists(path):
+            os.link(os.path.join(data, "instron.raw"), path)
+        files.append(path)
+    tobu_label = f"tobu reduce uniaxial, {count} files × 99,999 records"
+    pandas_label = f"python3 pandas read_csv + to_csv, {count} files one by one"
+    commands = [
+        (tobu_label, [tools["tobu"], "reduce", "uniaxial",
+                      "--out=" + os.path.join(data, "batch.csv")] + files),
+        (pandas_label, [PYTHON, os.path.join(BENCH, "pandas_bench.py"), "roundtrip-each", out]
+         + files),
+    ]
+    runs = side_by_side(tools, commands, rounds)
+    report.add(f"### Batch reduction of {count} record files")
+    report.add()
+    report.table(HEADER, whole_rows(summarise(runs), [label for label, _ in commands]))
+    ratio_table(report, runs, [("tobu reduce / pandas one by one", tobu_label, pandas_label)])
+    report.goal(f"`tobu reduce uniaxial` with plot files, {count} files × 99,999 records / "
+                "python3 pandas reading and writing them one by one, whole process",
+                paired_ratio(runs, tobu_label, pandas_label), "≤ 0.1", lambda r: r <= 0.1)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--rounds", type=int, default=9, help="counted rounds of each "
@@ -370,10 +404,15 @@ def main():
     parser.add_argument("--data", help="folder for the data files (default: a new "
                         "temporary folder, removed afterwards)")
     parser.add_argument("--no-build", action="store_true")
-    parser.add_argument("--only", default="loader,startup,commands")
+    parser.add_argument("--only", default="loader,startup,commands,batch")
+    parser.add_argument("--batch-files", type=int, default=200, help="record files of the "
+                        "batch comparison; default 200")
     parser.add_argument("--markdown", help="also write the figures to this file")
     args = parser.parse_args()
-    for program in ("Rscript", PYTHON, "cmake"):
+    parts = set(args.only.split(","))
+    # The batch comparison needs pandas alone; the others R as well.
+    needed = ("Rscript", PYTHON, "cmake") if parts - {"batch", "startup"} else (PYTHON, "cmake")
+    for program in needed:
         if not shutil.which(program):
             sys.exit(f"{program} is missing: apt-get install r-base-core r-cran-data.table "
                      "python3-pandas")
@@ -402,7 +441,6 @@ def main():
             report.add(line)
         report.add("```")
         report.add()
-        parts = set(args.only.split(","))
         if "loader" in parts:
             loader_figures(report, tools, data, args.rounds)
             reading_figures(report, tools, data, args.rounds)
@@ -410,6 +448,8 @@ def main():
             startup_figures(report, tools, args.rounds)
         if "commands" in parts:
             command_figures(report, tools, data, args.rounds)
+        if "batch" in parts:
+            batch_figures(report, tools, data, args.rounds, args.batch_files)
         report.add("### Goals")
         report.add()
         report.table(["goal", "measured, median (min–max)", "target", "met"], report.goals)
