@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace tobu::batch::ui {
 
@@ -131,7 +132,7 @@ protected:
 
     // Files and folders dropped on the table join the list.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != grid_->viewport() || running_)
+        if (grid_ == nullptr || watched != grid_->viewport() || running_)
             return ToolWindow::eventFilter(watched, event);
         if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
             auto* drag = static_cast<QDropEvent*>(event);
@@ -174,7 +175,12 @@ private:
             columns.push_back(
                 {QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), 1300, false});
         columns.push_back({QStringLiteral("plot_file"), 2400, false});
-        delete grid_;
+        // The old table's viewport stops reporting to this window before the table goes, so
+        // no event of its destruction reaches the filter through a half-destroyed table.
+        if (grid_ != nullptr) {
+            grid_->viewport()->removeEventFilter(this);
+            delete std::exchange(grid_, nullptr);
+        }
         grid_ = new DataGrid(host("Frame2"), std::move(columns));
         grid_->setObjectName(QStringLiteral("Grid1"));
         grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
