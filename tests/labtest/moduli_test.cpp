@@ -1,7 +1,7 @@
 // The three moduli on curves whose answers are known in closed form, and their agreement
 // with the evaluations' own Young's modulus and Poisson's ratio.
 
-#include "labtest/linear_triaxial_specimen.h"
+#include "labtest/linear_triaxial_sample.h"
 #include "labtest/moduli.h"
 #include "labtest/triaxial_evaluation.h"
 #include "labtest/uniaxial_evaluation.h"
@@ -159,8 +159,8 @@ TEST(Moduli, AverageByDefaultIsTheUniaxialEvaluationsYoungsModulus) {
 }
 
 // The linear specimen: the stroke's offset and the hydrostatic stretch change none of them.
-TEST(Moduli, TriaxialSpecimenThatIsLinearGivesOneModulusThreeWays) {
-    const TriaxialRecords records = linearTriaxialSpecimen();
+TEST(Moduli, TriaxialSampleThatIsLinearGivesOneModulusThreeWays) {
+    const TriaxialRecords records = linearTriaxialSample();
     const TriaxialEvaluation evaluation = evaluateTriaxialTest(records, 1e6);
     ASSERT_TRUE(evaluation.completed()) << evaluation.message;
     const Moduli moduli = computeModuli(triaxialCurve(records, evaluation));

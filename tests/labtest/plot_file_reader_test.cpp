@@ -1,7 +1,7 @@
 // Plot files of both lab tools read back as charted tests: the tool from the title line, the
 // rows, the records the evaluation marked found again, the moduli agreeing with the run's.
 
-#include "labtest/linear_triaxial_specimen.h"
+#include "labtest/linear_triaxial_sample.h"
 #include "labtest/moduli.h"
 #include "labtest/plot_file_reader.h"
 #include "labtest/triaxial_plot_file.h"
@@ -133,7 +133,7 @@ TEST(PlotFileReader, UniaxialRunReadBackGivesTheRunsModuli) {
 }
 
 TEST(PlotFileReader, TriaxialRunReadBackGivesTheRunsMarksAndModulus) {
-    const TriaxialRecords records = linearTriaxialSpecimen();
+    const TriaxialRecords records = linearTriaxialSample();
     const TriaxialEvaluation evaluation = evaluateTriaxialTest(records, 1e6);
     ASSERT_TRUE(evaluation.completed()) << evaluation.message;
     const test::ScratchFolder scratch;
@@ -146,8 +146,8 @@ TEST(PlotFileReader, TriaxialRunReadBackGivesTheRunsMarksAndModulus) {
     EXPECT_EQ(back.curve.peak, evaluation.marks.kp);
     const Modulus average = averageModulus(back.curve);
     ASSERT_TRUE(average.youngsModulus);
-    EXPECT_NEAR(*average.youngsModulus, linearSpecimenE / 1e9, 0.01);
-    EXPECT_NEAR(*average.poissonsRatio, linearSpecimenNu, 0.01);
+    EXPECT_NEAR(*average.youngsModulus, linearSampleE / 1e9, 0.01);
+    EXPECT_NEAR(*average.poissonsRatio, linearSampleNu, 0.01);
 }
 
 } // namespace

@@ -67,7 +67,7 @@ bool hasLine(const PressOutcome& outcome, const std::string& line) {
 }
 
 // Opening a named pipe that nobody writes to once froze the window for good.
-TEST(SpecialInput, ANamedPipeIsRefusedAtOnceByEveryReader) {
+TEST(UnusualInput, ANamedPipeIsRefusedAtOnceByEveryReader) {
     ScratchFolder folder;
     const std::string pipe = (folder.path() / "pipe").string();
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
@@ -81,7 +81,7 @@ TEST(SpecialInput, ANamedPipeIsRefusedAtOnceByEveryReader) {
 }
 
 // A device never ends (/dev/zero) or is empty for good (/dev/null): neither is a data file.
-TEST(SpecialInput, ACharacterDeviceIsRefusedByEveryReader) {
+TEST(UnusualInput, ACharacterDeviceIsRefusedByEveryReader) {
     ScratchFolder folder;
     for (const Reader& reader : kReaders) {
         const PressOutcome outcome =
@@ -96,7 +96,7 @@ TEST(SpecialInput, ACharacterDeviceIsRefusedByEveryReader) {
 // A data file with a few items, then 3 GiB of NUL bytes (sparse: no disk is used), read
 // under a 1 GiB limit: the least-squares tool reads the items it needs and stops; the
 // table readers stop at the endless line, name it, and the program goes on.
-TEST(SpecialInput, AHugeFileIsReadOnlyAsFarAsTheToolNeeds) {
+TEST(UnusualInput, AHugeFileIsReadOnlyAsFarAsTheToolNeeds) {
     if (kUnderAddressSanitizer)
         GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
     ScratchFolder folder;
@@ -117,7 +117,7 @@ TEST(SpecialInput, AHugeFileIsReadOnlyAsFarAsTheToolNeeds) {
 // A file name that is not UTF-8 (here Latin-1) reaches the file as it was given, through a
 // pick and through a field alike. The name is made by the shell: a QString argument list
 // could not carry it to the program.
-TEST(SpecialInput, AFileNameThatIsNotUtf8IsOpenedAsGiven) {
+TEST(UnusualInput, AFileNameThatIsNotUtf8IsOpenedAsGiven) {
     ScratchFolder folder;
     const QString script =
         QStringLiteral("name=\"$2/caf$(printf '\\351')\"\n"

@@ -7,12 +7,12 @@
 
 namespace tobu::labtest {
 
-inline constexpr double linearSpecimenE = 40e9;
-inline constexpr double linearSpecimenNu = 0.25;
+inline constexpr double linearSampleE = 40e9;
+inline constexpr double linearSampleNu = 0.25;
 
-inline TriaxialRecords linearTriaxialSpecimen() {
-    constexpr double E = linearSpecimenE;
-    constexpr double nu = linearSpecimenNu;
+inline TriaxialRecords linearTriaxialSample() {
+    constexpr double E = linearSampleE;
+    constexpr double nu = linearSampleNu;
     constexpr double Pc = 20e6;
     TriaxialRecords records;
     auto add = [&records](double p, double s1, double ea, double er) {
