@@ -9,7 +9,6 @@
 #include "shell/record_file.h"
 #include "shell/run_time_error.h"
 
-#include <cctype>
 #include <filesystem>
 #include <new>
 
@@ -55,13 +54,6 @@ void addModuli(std::vector<std::optional<double>>& figures, const labtest::Modul
 std::string told(const shell::SkippedLines& skipped, std::string_view outcome) {
     return outcome.empty() ? shell::describeSkippedLines(skipped)
                            : shell::withSkippedLines(skipped, outcome);
-}
-
-// An error as the window's message field tells it: "File not found: ...".
-std::string sentence(const shell::RunTimeError& error) {
-    std::string text = error.what();
-    text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
-    return text;
 }
 
 // The plot file's name, checked before anything is read when it is to be written.
@@ -175,10 +167,11 @@ ReducedTest reduceTestFile(const ToolSettings& settings, const std::string& file
         else
             reduceTriaxial(settings.triaxial, row, writePlot);
     } catch (const shell::RunTimeError& error) {
-        row.message = sentence(error);
+        row.message = error.sentence();
     } catch (const std::bad_alloc&) {
-        row.message = sentence(
-            shell::RunTimeError(shell::ErrorKind::OutOfMemory, file + " is too large to reduce"));
+        row.message =
+            shell::RunTimeError(shell::ErrorKind::OutOfMemory, file + " is too large to reduce")
+                .sentence();
     }
     if (row.status != RowStatus::Ok) {
         row.status = RowStatus::Failed;

@@ -2,6 +2,8 @@
 
 #include "shell/visible_text.h"
 
+#include <cctype>
+
 namespace tobu::shell {
 
 std::string_view errorKindText(ErrorKind kind) {
@@ -36,6 +38,12 @@ RunTimeError::RunTimeError(ErrorKind kind, std::string_view detail)
 RunTimeError::RunTimeError(ErrorKind kind, std::string visibleDetail, Visible)
     : std::runtime_error(std::string(errorKindText(kind)) + ": " + visibleDetail), kind_(kind),
       detail_(std::move(visibleDetail)) {}
+
+std::string RunTimeError::sentence() const {
+    std::string text = what();
+    text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
+    return text;
+}
 
 RunTimeError RunTimeError::inField(std::string controlName, std::string_view label) const {
     std::string told = "the field " + std::string(label);

@@ -36,6 +36,9 @@ public:
     // The control whose text failed to convert, empty when the failure is not a field's.
     const std::string& field() const { return field_; }
 
+    // The error as a sentence for a message field or box: "Type mismatch: the field sigx ...".
+    std::string sentence() const;
+
     // The same error, told as a failure of a window field: the detail is rewritten to name
     // the field by its label, and the control name is kept so the window can select it.
     RunTimeError inField(std::string controlName, std::string_view label) const;

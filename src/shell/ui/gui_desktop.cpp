@@ -11,11 +11,7 @@
 namespace tobu::ui {
 
 QString errorMessage(const shell::RunTimeError& error) {
-    QString kind =
-        QString::fromUtf8(shell::errorKindText(error.kind()).data(),
-                          static_cast<qsizetype>(shell::errorKindText(error.kind()).size()));
-    kind[0] = kind[0].toUpper();
-    return kind + QStringLiteral(": ") + QString::fromStdString(error.detail()) +
+    return QString::fromStdString(error.sentence()) +
            QStringLiteral("\n\nNothing further was written; your windows stay open.");
 }
 

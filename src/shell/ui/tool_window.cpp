@@ -24,7 +24,6 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cctype>
 #include <new>
 #include <stdexcept>
 
@@ -453,12 +452,8 @@ bool ToolWindow::click(const std::string& button) {
 }
 
 void ToolWindow::fail(const shell::RunTimeError& error) {
-    if (!failureField_.empty()) {
-        std::string message = error.what();
-        message.front() =
-            static_cast<char>(std::toupper(static_cast<unsigned char>(message.front())));
-        setText(failureField_, message);
-    }
+    if (!failureField_.empty())
+        setText(failureField_, error.sentence());
     if (!error.field().empty() && fields_.count(error.field()) != 0)
         selectField(error.field());
     desktop().showError(this, error);
