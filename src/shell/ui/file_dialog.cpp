@@ -2,6 +2,7 @@
 
 #include "shell/ui/byte_text.h"
 #include "shell/ui/desktop.h"
+#include "shell/ui/file_dialog_listing.h"
 #include "shell/ui/tool_window.h"
 
 #include <QDir>
@@ -31,7 +32,7 @@ std::optional<std::string> pickFile(ToolWindow& window, const std::string& dialo
     QString start = remembered;
     if (start.isEmpty()) {
         start = window.desktop().lastFolder(folderKey);
-        if (start.isEmpty() || !QFileInfo(start).isDir())
+        if (start.isEmpty() || !isFolder(bytesFromText(start)))
             start = QDir::homePath();
     }
     const QString filters = filterText ? toNameFilters(QString::fromUtf8(filterText)) : QString();

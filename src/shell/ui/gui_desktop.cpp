@@ -1,9 +1,10 @@
 #include "shell/ui/gui_desktop.h"
 
+#include "shell/ui/file_dialog_window.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSettings>
@@ -35,20 +36,10 @@ void GuiDesktop::copyImage(const QImage& image, const QByteArray& svg) {
 
 std::optional<QString> GuiDesktop::chooseFile(QWidget* parent, const QString& filters,
                                               const QString& start, bool forSaving) {
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    // The user may type a name that does not exist yet; opening it then reports the error.
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    if (!filters.isEmpty())
-        dialog.setNameFilters(filters.split(QStringLiteral(";;")));
-    if (QFileInfo(start).isDir())
-        dialog.setDirectory(start);
-    else if (!start.isEmpty())
-        dialog.selectFile(start);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    FileDialogWindow dialog(parent, filters, start, forSaving);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return dialog.chosen();
 }
 
 QString GuiDesktop::lastFolder(const std::string& key) {
