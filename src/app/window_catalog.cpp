@@ -17,6 +17,7 @@
 #include "stress/ui/mohr_window.h"
 #include "stress/ui/sig2_window.h"
 #include "stress/ui/sig3main_window.h"
+#include "stress/ui/stereonet_window.h"
 
 #include <QApplication>
 #include <QFont>
@@ -32,6 +33,7 @@ std::vector<ui::WindowEntry> windowCatalog() {
         {"Form2", stress::ui::buildForm2, {}},
         {"mohr2", stress::ui::buildMohr2, {}},
         {"mohr3", stress::ui::buildMohr3, {}},
+        {"stereonet", stress::ui::buildStereonet, {}},
         {"least1", regression::ui::buildLeast1, regression::ui::writeLeast1Help},
         {"rma", regression::ui::buildRma, {}},
         {"quadratic", regression::ui::buildQuadratic, {}},

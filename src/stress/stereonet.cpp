@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <numbers>
 
 namespace tobu::stress {
 
@@ -28,16 +29,6 @@ void label(shell::Surface& surface, shell::PointF position, const char* text) {
     surface.print(text, true);
 }
 
-void drawLabels(shell::Surface& surface, AxisLabels labels) {
-    const bool enws = labels == AxisLabels::ENWS;
-    label(surface, {-10.0f, -280.0f}, enws ? "N" : "y");
-    if (enws)
-        label(surface, {-5.0f, 240.0f}, "S");
-    label(surface, {270.0f, -10.0f}, enws ? "E" : "x");
-    if (enws)
-        label(surface, {-270.0f, -10.0f}, "W");
-}
-
 void drawNet(shell::Surface& surface) {
     // The small circles of theta 30 and 60 degrees (200·tan 15°, 200·tan 30°, whole units)
     // and the primitive circle.
@@ -45,20 +36,6 @@ void drawNet(shell::Surface& surface) {
         surface.circle({0.0f, 0.0f}, radius);
     surface.line({-225.0f, 0.0f}, {225.0f, 0.0f}, shell::kBlack);
     surface.line({0.0f, -225.0f}, {0.0f, 225.0f}, shell::kBlack);
-}
-
-void drawMarkers(shell::Surface& surface, const std::array<PlotPoint, 3>& points) {
-    const auto [x1, y1] = points[0];
-    surface.circle(at(x1, y1), 16.0f);
-    const auto [x2, y2] = points[1];
-    const shell::PointF left = at(x2 - 17.0, y2 + 10.0);
-    const shell::PointF right = at(x2 + 17.0, y2 + 10.0);
-    const shell::PointF apex = at(x2, y2 - 20.0);
-    surface.line(left, right, shell::kBlack);
-    surface.line(right, apex, shell::kBlack);
-    surface.line(apex, left, shell::kBlack);
-    const auto [x3, y3] = points[2];
-    surface.box(at(x3 - 15.0, y3 - 15.0), at(x3 + 15.0, y3 + 15.0));
 }
 
 void drawCaptions(shell::Surface& surface, const std::array<PlotPoint, 3>& points,
@@ -77,6 +54,30 @@ void drawCaptions(shell::Surface& surface, const std::array<PlotPoint, 3>& point
 
 } // namespace
 
+void drawAxisMarkers(shell::Surface& surface, const std::array<PlotPoint, 3>& points) {
+    const auto [x1, y1] = points[0];
+    surface.circle(at(x1, y1), 16.0f);
+    const auto [x2, y2] = points[1];
+    const shell::PointF left = at(x2 - 17.0, y2 + 10.0);
+    const shell::PointF right = at(x2 + 17.0, y2 + 10.0);
+    const shell::PointF apex = at(x2, y2 - 20.0);
+    surface.line(left, right, shell::kBlack);
+    surface.line(right, apex, shell::kBlack);
+    surface.line(apex, left, shell::kBlack);
+    const auto [x3, y3] = points[2];
+    surface.box(at(x3 - 15.0, y3 - 15.0), at(x3 + 15.0, y3 + 15.0));
+}
+
+void drawCompassLabels(shell::Surface& surface, AxisLabels labels) {
+    const bool enws = labels == AxisLabels::ENWS;
+    label(surface, {-10.0f, -280.0f}, enws ? "N" : "y");
+    if (enws)
+        label(surface, {-5.0f, 240.0f}, "S");
+    label(surface, {270.0f, -10.0f}, enws ? "E" : "x");
+    if (enws)
+        label(surface, {-270.0f, -10.0f}, "W");
+}
+
 PlotPoint stereonetPoint(double phai, double theta) {
     const double phaiRadians = shell::checkedFinite(kPi * phai, "phai in radians") / 180.0;
     const double thetaRadians = shell::checkedFinite(kPi * theta, "theta in radians") / 180.0;
@@ -85,14 +86,26 @@ PlotPoint stereonetPoint(double phai, double theta) {
                      shell::checkedFinite(rho * std::sin(phaiRadians), "a stereonet y")};
 }
 
+PlotPoint equalAreaPoint(double phai, double theta) {
+    // A new projection, so full-precision π rather than the tool's literal.
+    constexpr double degrees = std::numbers::pi / 180.0;
+    const double rho = kPrimitiveRadius * std::numbers::sqrt2 * std::sin(theta * degrees / 2.0);
+    return PlotPoint{-rho * std::cos(phai * degrees), rho * std::sin(phai * degrees)};
+}
+
+PlotPoint projectAxis(Projection projection, double phai, double theta) {
+    return projection == Projection::EqualArea ? equalAreaPoint(phai, theta)
+                                               : stereonetPoint(phai, theta);
+}
+
 void drawStereonet(shell::Surface& surface, const PrincipalSet& principal,
                    const PlotOptions& options) {
     const std::array<PlotPoint, 3> points{stereonetPoint(principal.s1.phai, principal.s1.theta),
                                           stereonetPoint(principal.s2.phai, principal.s2.theta),
                                           stereonetPoint(principal.s3.phai, principal.s3.theta)};
-    drawLabels(surface, options.axisLabels);
+    drawCompassLabels(surface, options.axisLabels);
     drawNet(surface);
-    drawMarkers(surface, points);
+    drawAxisMarkers(surface, points);
     if (options.captionMode != CaptionMode::OmitAllCaptions)
         drawCaptions(surface, points, {principal.s1.value, principal.s2.value, principal.s3.value},
                      options.captionMode);

@@ -105,6 +105,16 @@ INSTANTIATE_TEST_SUITE_P(
               "the field s1: the text is empty"},
              {"MohrWordInS3", "Command10", join(kPrincipal, {"Text13=seven"}),
               ErrorKind::TypeMismatch, "the field s3: \"seven\" is not a number"},
+             // The large stereonet of the principal table.
+             {"StereonetEmptyS1",
+              "Command11",
+              {},
+              ErrorKind::TypeMismatch,
+              "the field s1: the text is empty"},
+             {"StereonetWordInS3Theta", "Command11", join(kPrincipal, {"Text14=0", "Text15=up"}),
+              ErrorKind::TypeMismatch, "the field s3 theta: \"up\" is not a number"},
+             {"StereonetAngleTooLarge", "Command11", join(kPrincipal, {"Text14=0", "Text15=1e308"}),
+              ErrorKind::Overflow, "theta in radians"},
              // The stereonet's picture file.
              {"PictureOfAnotherKind",
               "Command9",

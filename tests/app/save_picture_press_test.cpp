@@ -55,6 +55,27 @@ TEST(SavePicturePress, TheStereonetInEveryFormat) {
     EXPECT_TRUE(isPdfWithAPage(saved.pdf));
 }
 
+// "Stereonet" opens the large net of the principal table, and --save-picture saves it.
+TEST(SavePicturePress, TheStereonetWindowInEveryFormat) {
+    const ScratchFolder folder;
+    std::vector<std::string> steps{"sig3main"};
+    steps.insert(steps.end(), kTensor.begin(), kTensor.end());
+    steps.insert(steps.end(), {"Command1", "Command11"});
+    EXPECT_EQ(runPress(steps).lines.back(), "!show stereonet");
+    const Saved saved = saveAll(steps, folder);
+    EXPECT_EQ(pngImage(saved.png).size(), QSize(480, 480));
+    EXPECT_EQ(pngImage(saved.png4).size(), QSize(1920, 1920));
+    const auto elements = svgElements(saved.svg);
+    EXPECT_EQ(elements.count("error"), 0u);
+    EXPECT_EQ(elements.at("circle"), 2);   // the primitive, the s1 marker
+    EXPECT_EQ(elements.at("polyline"), 5); // the cross, the s2 triangle
+    EXPECT_EQ(elements.at("rect"), 2);     // the background, the s3 square
+    EXPECT_EQ(svgTexts(saved.svg),
+              (std::vector<std::string>{"S1 30.85", "S2 21.63", "S3 7.52", "N", "S", "E", "W",
+                                        "Equal angle, lower hemisphere"}));
+    EXPECT_TRUE(isPdfWithAPage(saved.pdf));
+}
+
 // The map's SVG holds one element for each drawing operation the run printed.
 TEST(SavePicturePress, TheContourMapInEveryFormat) {
     const ScratchFolder folder;

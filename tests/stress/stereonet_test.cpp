@@ -122,6 +122,67 @@ INSTANTIATE_TEST_SUITE_P(
                test::caseName(info.param.theta);
     });
 
+// Both projections against their closed forms: distance 200·tan(theta/2) (equal angle) or
+// 200·√2·sin(theta/2) (equal area) from the centre, towards phai + 180° with N up.
+struct ProjectionCase {
+    Projection projection;
+    double phai;
+    double theta;
+    double x;
+    double y;
+};
+
+class ProjectionTable : public ::testing::TestWithParam<ProjectionCase> {};
+
+TEST_P(ProjectionTable, MatchesTheClosedForm) {
+    const ProjectionCase& c = GetParam();
+    const PlotPoint p = projectAxis(c.projection, c.phai, c.theta);
+    // The equal-angle projection keeps the tool's literal π, good to about 1e-5 units here.
+    EXPECT_NEAR(p.x, c.x, 1e-4);
+    EXPECT_NEAR(p.y, c.y, 1e-4);
+}
+
+constexpr auto kAngle = Projection::EqualAngle;
+constexpr auto kArea = Projection::EqualArea;
+
+INSTANTIATE_TEST_SUITE_P(
+    BothProjections, ProjectionTable,
+    ::testing::Values(
+        // The vertical axis lands on the centre whatever its azimuth.
+        ProjectionCase{kAngle, 0, 0, 0, 0}, ProjectionCase{kArea, 0, 0, 0, 0},
+        ProjectionCase{kArea, 217, 0, 0, 0},
+        // Horizontal axes: the primitive circle, radius 200 in both (200·√2·sin 45° = 200).
+        ProjectionCase{kAngle, 0, 90, -200, 0}, ProjectionCase{kArea, 0, 90, -200, 0},
+        ProjectionCase{kArea, 90, 90, 0, 200}, ProjectionCase{kArea, 180, 90, 200, 0},
+        ProjectionCase{kArea, 45, 90, -141.421356, 141.421356},
+        // theta 30°: 200·tan 15° = 200·(2 − √3); 200·√2·sin 15° = 100·(√3 − 1).
+        ProjectionCase{kAngle, 270, 30, 0, -53.589838},
+        ProjectionCase{kArea, 270, 30, 0, -73.205081},
+        // theta 45°: 200·(√2 − 1); 200·√2·sin 22.5° = 200·√(1 − √2/2).
+        ProjectionCase{kAngle, 180, 45, 82.842712, 0},
+        ProjectionCase{kArea, 180, 45, 108.239220, 0},
+        // theta 60°: 200/√3; 200·√2·sin 30° = 100·√2.
+        ProjectionCase{kAngle, 0, 60, -115.470054, 0}, ProjectionCase{kArea, 0, 60, -141.421356, 0},
+        // Symmetric azimuths: phai and phai − 360° agree, phai + 180° mirrors through the centre.
+        ProjectionCase{kArea, 135, 60, 100, 100}, ProjectionCase{kArea, -225, 60, 100, 100},
+        ProjectionCase{kArea, 315, 60, -100, -100},
+        ProjectionCase{kAngle, 135, 60, 81.649658, 81.649658},
+        ProjectionCase{kAngle, 315, 60, -81.649658, -81.649658}),
+    [](const auto& info) {
+        return std::string(info.param.projection == kArea ? "Area" : "Angle") + "_Phai" +
+               test::caseName(info.param.phai) + "_Theta" + test::caseName(info.param.theta);
+    });
+
+TEST(ProjectAxis, EqualAngleIsTheSmallPlotsProjection) {
+    for (const double theta : {0.0, 12.5, 45.0, 89.9})
+        for (const double phai : {0.0, 77.0, 300.0}) {
+            const PlotPoint a = projectAxis(Projection::EqualAngle, phai, theta);
+            const PlotPoint b = stereonetPoint(phai, theta);
+            EXPECT_EQ(a.x, b.x);
+            EXPECT_EQ(a.y, b.y);
+        }
+}
+
 TEST(StereonetPoint, ATooLargeAngleIsAnError) {
     EXPECT_EQ(test::errorKindOf([] { stereonetPoint(0, 1e308); }), ErrorKind::Overflow);
 }

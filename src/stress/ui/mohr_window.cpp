@@ -1,15 +1,12 @@
 #include "stress/ui/mohr_window.h"
 
-#include "shell/run_time_error.h"
 #include "shell/ui/chart_view.h"
 #include "shell/ui/desktop.h"
 #include "shell/ui/file_dialog.h"
 #include "shell/ui/picture_file.h"
 #include "shell/ui/tool_window.h"
-#include "shell/ui/window_registry.h"
 #include "stress/mohr_circle.h"
 
-#include <QLineEdit>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -144,33 +141,6 @@ void drawPrincipalMohr(ToolWindow& mohr3, double s1, double s2, double s3,
             addPoint(chart, QString::fromUtf8(names[i]), faces[i], colours[i]);
     }
     frameCircles(chart, low, high);
-}
-
-void showMohr(ToolWindow& source, const std::string& chartWindow,
-              const std::function<void(ToolWindow& chart)>& draw) {
-    WindowRegistry& registry = source.registry();
-    // Read everything before the window shows, so that a failure shows nothing.
-    registry.window(chartWindow);
-    draw(registry.window(chartWindow));
-    registry.show(chartWindow);
-    ToolWindow& chart = *registry.loaded(chartWindow);
-    draw(chart); // again, at the size it is shown at
-    if (source.property("followedByMohr").toBool())
-        return;
-    source.setProperty("followedByMohr", true);
-    for (QLineEdit* field : source.findChildren<QLineEdit*>())
-        QObject::connect(field, &QLineEdit::textChanged, &source,
-                         [&source, &registry, chartWindow, draw] {
-                             ToolWindow* open = registry.loaded(chartWindow);
-                             if (!open)
-                                 return;
-                             try {
-                                 draw(*open);
-                             } catch (const shell::RunTimeError&) {
-                                 // Half-typed numbers: the chart keeps the last state that could be
-                                 // read.
-                             }
-                         });
 }
 
 } // namespace tobu::stress::ui

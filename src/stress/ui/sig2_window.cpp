@@ -5,6 +5,7 @@
 #include "shell/ui/tool_window.h"
 #include "shell/ui/window_registry.h"
 #include "stress/plane_stress.h"
+#include "stress/ui/follow_source.h"
 #include "stress/ui/mohr_window.h"
 
 #include <optional>
@@ -89,7 +90,7 @@ std::unique_ptr<ToolWindow> buildSig2(WindowRegistry& registry) {
         w.setText("Text10", shell::formatNumber(rotated.tauxy, "####0.00"));
     });
     w.onClick("Command5",
-              [&w] { showMohr(w, "mohr2", [&w](ToolWindow& chart) { drawMohr(w, chart); }); });
+              [&w] { showFollowing(w, "mohr2", [&w](ToolWindow& chart) { drawMohr(w, chart); }); });
     w.onClick("Command4", [&w] {
         for (const char* field : {"Text1", "Text2", "Text3", "Text7"})
             w.setText(field, "");

@@ -10,7 +10,9 @@
 #include "stress/axis_frame.h"
 #include "stress/principal_stress_3d.h"
 #include "stress/stereonet.h"
+#include "stress/ui/follow_source.h"
 #include "stress/ui/mohr_window.h"
+#include "stress/ui/stereonet_window.h"
 
 #include <QPushButton>
 #include <QStringList>
@@ -156,6 +158,8 @@ WindowLayout sig3mainLayout() {
         button("Command9", QStringLiteral("Save picture…"), 6720, 4800, 1692, 372));
     // Free space under "Close".
     layout.controls.push_back(button("Command10", QStringLiteral("Mohr"), 7320, 6120, 1092, 372));
+    layout.controls.push_back(
+        button("Command11", QStringLiteral("Stereonet"), 7320, 6600, 1092, 372));
     layout.lines = {
         {2040, 720, 2520, 720},   {2040, 720, 2280, 600},   // left, towards the tensor
         {2040, 840, 2520, 840},   {2280, 960, 2520, 840},   // right, towards the principal table
@@ -221,6 +225,17 @@ void writePrincipal(ToolWindow& w, const PrincipalSet& set) {
         show(w, kPrincipal[k].fields[1], stresses[k]->phai);
         show(w, kPrincipal[k].fields[2], stresses[k]->theta);
     }
+}
+
+// The principal table as it reads, s1 to s3, each value, phai, theta.
+PrincipalSet readPrincipalTable(const ToolWindow& w) {
+    PrincipalSet set;
+    const std::array<PrincipalStress*, 3> stresses{&set.s1, &set.s2, &set.s3};
+    for (std::size_t k = 0; k < 3; ++k)
+        *stresses[k] = {w.readDouble(kPrincipal[k].fields[0]),
+                        w.readDouble(kPrincipal[k].fields[1]),
+                        w.readDouble(kPrincipal[k].fields[2])};
+    return set;
 }
 
 // The options are read when the plot is drawn; choosing one redraws nothing.
@@ -301,7 +316,11 @@ std::unique_ptr<ToolWindow> buildSig3main(WindowRegistry& registry) {
             w.setText(field, "");
     });
     w.onClick("Command10",
-              [&w] { showMohr(w, "mohr3", [&w](ToolWindow& chart) { drawMohr(w, chart); }); });
+              [&w] { showFollowing(w, "mohr3", [&w](ToolWindow& chart) { drawMohr(w, chart); }); });
+    w.onClick("Command11", [&w] {
+        showFollowing(w, "stereonet",
+                      [&w](ToolWindow& net) { drawStereonetAxes(net, readPrincipalTable(w)); });
+    });
     w.onClick("Command5", [&w] { w.picture("Picture1").cls(); });
     handlePictureButtons(w, "Picture1", "Command3", "Command9");
     w.onClick("Command2", [&registry] {

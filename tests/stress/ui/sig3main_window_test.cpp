@@ -137,6 +137,9 @@ TEST_F(Sig3Window, ButtonsAndOptionsStandWhereTheTwipsPutThem) {
         {"Command3", "Copy image to clipboard", 5760, 480, 1092, 612},
         {"Command5", "Clear plot", 6960, 480, 1092, 612},
         {"Command2", "Close", 7320, 5520, 1092, 492},
+        {"Command9", "Save picture…", 6720, 4800, 1692, 372},
+        {"Command10", "Mohr", 7320, 6120, 1092, 372},
+        {"Command11", "Stereonet", 7320, 6600, 1092, 372},
     };
     for (const auto& b : buttons) {
         auto* pushButton = w.findChild<QPushButton*>(b.name);

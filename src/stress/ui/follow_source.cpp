@@ -1,0 +1,40 @@
+#include "stress/ui/follow_source.h"
+
+#include "shell/run_time_error.h"
+#include "shell/ui/tool_window.h"
+#include "shell/ui/window_registry.h"
+
+#include <QByteArray>
+#include <QLineEdit>
+
+namespace tobu::stress::ui {
+
+using namespace tobu::ui;
+
+void showFollowing(ToolWindow& source, const std::string& follower,
+                   const std::function<void(ToolWindow& shown)>& draw) {
+    WindowRegistry& registry = source.registry();
+    // Read everything before the window shows, so that a failure shows nothing.
+    draw(registry.window(follower));
+    registry.show(follower);
+    ToolWindow& shown = *registry.loaded(follower);
+    draw(shown); // again, at the size it is shown at
+    const QByteArray followed = QByteArray("followedBy:") + follower.c_str();
+    if (source.property(followed.constData()).toBool())
+        return;
+    source.setProperty(followed.constData(), true);
+    for (QLineEdit* field : source.findChildren<QLineEdit*>())
+        QObject::connect(field, &QLineEdit::textChanged, &source, [&registry, follower, draw] {
+            ToolWindow* open = registry.loaded(follower);
+            if (!open)
+                return;
+            try {
+                draw(*open);
+            } catch (const shell::RunTimeError&) {
+                // Half-typed numbers: the window keeps the last state that
+                // could be read.
+            }
+        });
+}
+
+} // namespace tobu::stress::ui
