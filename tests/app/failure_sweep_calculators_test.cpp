@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                                       "Command1",
                                       {"Text1=100", "Text2=-2"},
                                       ErrorKind::InvalidCall,
-                                      "square root of a negative number"},
+                                      "the field Slope: -2 is negative, but the slope must be "
+                                      "positive: sin φ = (slope - 1)/(slope + 1) would be 3"},
                                      {"CohesionTooLargeForASingle",
                                       "Command1",
                                       {"Text1=3e38", "Text2=1e-7"},

@@ -41,16 +41,51 @@ TEST(ComputeCohesionFriction, AngleComesFromTheStoredSingle) {
     EXPECT_NE(result.frictionAngleDegrees, 30.0);
 }
 
-TEST(ComputeCohesionFriction, SlopeMustBePositive) {
-    EXPECT_EQ(errorKindOf([] { computeCohesionFriction(100, -1); }), ErrorKind::DivisionByZero);
-    EXPECT_EQ(errorKindOf([] { computeCohesionFriction(100, 0); }), ErrorKind::DivisionByZero);
-    EXPECT_EQ(errorKindOf([] { computeCohesionFriction(100, -0.5f); }), ErrorKind::InvalidCall);
-    EXPECT_EQ(errorKindOf([] { computeCohesionFriction(100, -3); }), ErrorKind::InvalidCall);
+struct SlopeCase {
+    const char* name;
+    float slope;
+    ErrorKind kind;
+    const char* detail;
+};
+
+class SlopeWithoutAngle : public testing::TestWithParam<SlopeCase> {};
+
+// Each failure keeps the kind the envelope formula raises, and says what the slope gives.
+TEST_P(SlopeWithoutAngle, SaysWhatTheSlopeGives) {
+    const SlopeCase& c = GetParam();
+    const auto error = test::errorOf([&] { computeCohesionFriction(100, c.slope); });
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->kind(), c.kind);
+    EXPECT_EQ(error->detail(), c.detail);
 }
 
-TEST(ComputeCohesionFriction, SlopeSoLargeThatSinePhiRoundsToOneDividesByZero) {
-    EXPECT_EQ(errorKindOf([] { computeCohesionFriction(100, 7e7f); }), ErrorKind::DivisionByZero);
+INSTANTIATE_TEST_SUITE_P(
+    ComputeCohesionFriction, SlopeWithoutAngle,
+    testing::Values(
+        SlopeCase{"MinusOne", -1, ErrorKind::DivisionByZero,
+                  "-1 is negative, but the slope must be positive: sin φ = (slope - 1)/(slope + "
+                  "1) divides by zero"},
+        SlopeCase{"Zero", 0, ErrorKind::DivisionByZero,
+                  "0 is not positive, but the slope must be positive: sin φ = (slope - 1)/(slope "
+                  "+ 1) would be -1, a friction angle of -90°, whose tangent sin φ/cos φ divides "
+                  "by zero"},
+        SlopeCase{"MinusAHalf", -0.5f, ErrorKind::InvalidCall,
+                  "-0.5 is negative, but the slope must be positive: sin φ = (slope - 1)/(slope + "
+                  "1) would be -3, beyond the ±1 of any sine"},
+        SlopeCase{"MinusThree", -3, ErrorKind::InvalidCall,
+                  "-3 is negative, but the slope must be positive: sin φ = (slope - 1)/(slope + "
+                  "1) would be 2, beyond the ±1 of any sine"},
+        // sin φ rounds to 1 as a float from a slope of 2^26 − 1 up.
+        SlopeCase{"SoLargeThatSinePhiRoundsToOne", 7e7f, ErrorKind::DivisionByZero,
+                  "7E+07 is too large: sin φ = (slope - 1)/(slope + 1) rounds to 1 as a Single, "
+                  "a friction angle of 90°, whose tangent sin φ/cos φ divides by zero"}),
+    [](const testing::TestParamInfo<SlopeCase>& info) { return info.param.name; });
+
+TEST(ComputeCohesionFriction, ALargeSlopeBelowTheLimitHasAnAngle) {
     EXPECT_NO_THROW(computeCohesionFriction(100, 3e7f));
+    EXPECT_NO_THROW(computeCohesionFriction(100, 67108860.0f));
+    EXPECT_EQ(errorKindOf([] { computeCohesionFriction(100, 67108864.0f); }),
+              ErrorKind::DivisionByZero);
 }
 
 TEST(ComputeCohesionFriction, CohesionTooLargeForASingleIsAnOverflow) {

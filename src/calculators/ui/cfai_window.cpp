@@ -50,7 +50,9 @@ std::unique_ptr<ToolWindow> buildCfai(WindowRegistry& registry) {
     w.onClick("Command1", [&w] {
         const float qu = w.readSingle("Text1");
         const float slope = w.readSingle("Text2");
-        const CohesionFriction result = computeCohesionFriction(qu, slope);
+        // A slope without a friction angle is the Slope field's failure.
+        const float sinPhi = w.forField("Text2", [slope] { return frictionSine(slope); });
+        const CohesionFriction result = cohesionFrictionOfSine(qu, sinPhi);
         w.setText("Text3", shell::formatNumber(result.cohesion, "####0.00"));
         w.setText("Text4", shell::formatNumber(result.frictionAngleDegrees, "####0.00"));
     });

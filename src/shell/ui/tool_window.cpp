@@ -371,26 +371,17 @@ std::string ToolWindow::labelOf(const std::string& field) const {
     return found != labels_.end() ? found->second : field;
 }
 
-template <class Convert>
-auto ToolWindow::readField(const std::string& field, Convert convert) const {
-    try {
-        return convert(text(field));
-    } catch (const shell::RunTimeError& error) {
-        throw error.inField(field, labelOf(field));
-    }
-}
-
 double ToolWindow::readDouble(const std::string& field) const {
-    return readField(field, [](const std::string& t) { return shell::textToDouble(t); });
+    return forField(field, [&] { return shell::textToDouble(text(field)); });
 }
 float ToolWindow::readSingle(const std::string& field) const {
-    return readField(field, [](const std::string& t) { return shell::textToSingle(t); });
+    return forField(field, [&] { return shell::textToSingle(text(field)); });
 }
 std::int16_t ToolWindow::readInteger(const std::string& field) const {
-    return readField(field, [](const std::string& t) { return shell::textToInteger(t); });
+    return forField(field, [&] { return shell::textToInteger(text(field)); });
 }
 std::int32_t ToolWindow::readLong(const std::string& field) const {
-    return readField(field, [](const std::string& t) { return shell::textToLong(t); });
+    return forField(field, [&] { return shell::textToLong(text(field)); });
 }
 
 bool ToolWindow::isSelected(const std::string& name) const {

@@ -51,6 +51,16 @@ public:
     std::int16_t readInteger(const std::string& field) const;
     std::int32_t readLong(const std::string& field) const;
 
+    // Runs a step on a value read from field, such as a check that the value suits the tool:
+    // its failure is told as a failure of that field, by its label, and selects the field.
+    template <class Step> auto forField(const std::string& field, Step step) const {
+        try {
+            return step();
+        } catch (const shell::RunTimeError& error) {
+            throw error.inField(field, labelOf(field));
+        }
+    }
+
     // Option buttons and check boxes.
     bool isSelected(const std::string& name) const;
     void setSelected(const std::string& name, bool on);
@@ -116,7 +126,6 @@ private:
     // Tab runs through the inputs in reading order, then the buttons, then the results; Enter
     // in a one-line field presses the main button.
     void arrangeKeyboard(const WindowLayout& layout);
-    template <class Convert> auto readField(const std::string& field, Convert convert) const;
 
     WindowRegistry& registry_;
     std::string name_;

@@ -36,20 +36,29 @@ INSTANTIATE_TEST_SUITE_P(
                   "100",
                   "-1",
                   1,
-                  {"!error division by zero: (slope - 1)/(slope + 1) divides by zero"}},
-        PressCase{
-            "SlopeZero", "100", "0", 1, {"!error division by zero: sin φ/cos φ divides by zero"}},
+                  {"!error division by zero: the field Slope: -1 is negative, but the slope must "
+                   "be positive: sin φ = (slope - 1)/(slope + 1) divides by zero"}},
+        PressCase{"SlopeZero",
+                  "100",
+                  "0",
+                  1,
+                  {"!error division by zero: the field Slope: 0 is not positive, but the slope "
+                   "must be positive: sin φ = (slope - 1)/(slope + 1) would be -1, a friction "
+                   "angle of -90°, whose tangent sin φ/cos φ divides by zero"}},
         PressCase{"SlopeVeryLarge",
                   "100",
                   "1e8",
                   1,
-                  {"!error division by zero: sin φ/cos φ divides by zero"}},
+                  {"!error division by zero: the field Slope: 1E+08 is too large: sin φ = (slope "
+                   "- 1)/(slope + 1) rounds to 1 as a Single, a friction angle of 90°, whose "
+                   "tangent sin φ/cos φ divides by zero"}},
         PressCase{"NegativeSlope",
                   "100",
                   "-2",
                   1,
-                  {"!error invalid procedure call or argument: square root of a negative number "
-                   "in √(1 - sin²φ)"}},
+                  {"!error invalid procedure call or argument: the field Slope: -2 is negative, "
+                   "but the slope must be positive: sin φ = (slope - 1)/(slope + 1) would be 3, "
+                   "beyond the ±1 of any sine"}},
         PressCase{
             "EmptyQu", "", "3", 1, {"!error type mismatch: the field qu: the text is empty"}}),
     [](const testing::TestParamInfo<PressCase>& info) { return info.param.name; });

@@ -89,6 +89,7 @@ struct FailureCase {
     const char* qu;
     const char* slope;
     const char* event;
+    const char* selected; // the field the user lands on, with its text selected
 };
 
 class CfaiFailure : public WindowTest, public testing::WithParamInterface<FailureCase> {};
@@ -104,32 +105,63 @@ TEST_P(CfaiFailure, IsReportedAndTheFieldsStay) {
     EXPECT_FALSE(w.click("Command1"));
     EXPECT_EQ(desktop.events().back(), c.event);
     EXPECT_EQ(fieldTexts(w), before);
+    const auto* selected = w.findChild<QLineEdit*>(c.selected);
+    EXPECT_EQ(selected->selectedText(), selected->text());
     EXPECT_EQ(registry.loaded("cfai"), &w);
     EXPECT_EQ(programEnds, 0);
 }
 
-constexpr const char* kNegativeRoot =
-    "!error invalid procedure call or argument: square root of a negative number in √(1 - sin²φ)";
-
+// A slope without a friction angle is told as the Slope field's failure: what is wrong with
+// the value typed, and what sin φ it gives.
 INSTANTIATE_TEST_SUITE_P(
     CfaiWindow, CfaiFailure,
-    testing::Values(FailureCase{"SlopeMinusOne", "100", "-1",
-                                "!error division by zero: (slope - 1)/(slope + 1) divides by zero"},
-                    FailureCase{"SlopeZero", "100", "0",
-                                "!error division by zero: sin φ/cos φ divides by zero"},
-                    FailureCase{"SlopeSoLargeSinePhiIsOne", "100", "7e7",
-                                "!error division by zero: sin φ/cos φ divides by zero"},
-                    FailureCase{"SlopeHuge", "100", "1e30",
-                                "!error division by zero: sin φ/cos φ divides by zero"},
-                    FailureCase{"SlopeMinusAHalf", "100", "-0.5", kNegativeRoot},
-                    FailureCase{"SlopeMinusThree", "100", "-3", kNegativeRoot},
-                    FailureCase{"SlopeSlightlyNegative", "100", "-1e-6", kNegativeRoot},
-                    FailureCase{"EmptyQu", "", "3",
-                                "!error type mismatch: the field qu: the text is empty"},
-                    FailureCase{"EmptySlope", "100", "",
-                                "!error type mismatch: the field Slope: the text is empty"},
-                    FailureCase{"SlopeNotANumber", "100", "3a",
-                                "!error type mismatch: the field Slope: \"3a\" is not a number"}),
+    testing::Values(
+        FailureCase{"SlopeMinusOne", "100", "-1",
+                    "!error division by zero: the field Slope: -1 is negative, but the slope "
+                    "must be positive: sin φ = (slope - 1)/(slope + 1) divides by zero",
+                    "Text2"},
+        FailureCase{"SlopeZero", "100", "0",
+                    "!error division by zero: the field Slope: 0 is not positive, but the slope "
+                    "must be positive: sin φ = (slope - 1)/(slope + 1) would be -1, a friction "
+                    "angle of -90°, whose tangent sin φ/cos φ divides by zero",
+                    "Text2"},
+        FailureCase{"SlopeSoLargeSinePhiIsOne", "100", "7e7",
+                    "!error division by zero: the field Slope: 7E+07 is too large: sin φ = "
+                    "(slope - 1)/(slope + 1) rounds to 1 as a Single, a friction angle of 90°, "
+                    "whose tangent sin φ/cos φ divides by zero",
+                    "Text2"},
+        FailureCase{"SlopeHuge", "100", "1e30",
+                    "!error division by zero: the field Slope: 1E+30 is too large: sin φ = "
+                    "(slope - 1)/(slope + 1) rounds to 1 as a Single, a friction angle of 90°, "
+                    "whose tangent sin φ/cos φ divides by zero",
+                    "Text2"},
+        // So large a negative slope that sin φ rounds to 1: still told as negative.
+        FailureCase{"SlopeHugeNegative", "100", "-1e30",
+                    "!error division by zero: the field Slope: -1E+30 is negative, but the slope "
+                    "must be positive: sin φ = (slope - 1)/(slope + 1) would be 1, a friction "
+                    "angle of 90°, whose tangent sin φ/cos φ divides by zero",
+                    "Text2"},
+        FailureCase{"SlopeMinusAHalf", "100", "-0.5",
+                    "!error invalid procedure call or argument: the field Slope: -0.5 is negative, "
+                    "but the slope must be positive: sin φ = (slope - 1)/(slope + 1) would be -3, "
+                    "beyond the ±1 of any sine",
+                    "Text2"},
+        FailureCase{"SlopeMinusThree", "100", "-3",
+                    "!error invalid procedure call or argument: the field Slope: -3 is negative, "
+                    "but the slope must be positive: sin φ = (slope - 1)/(slope + 1) would be 2, "
+                    "beyond the ±1 of any sine",
+                    "Text2"},
+        FailureCase{"SlopeSlightlyNegative", "100", "-1e-6",
+                    "!error invalid procedure call or argument: the field Slope: -1E-06 is "
+                    "negative, but the slope must be positive: sin φ = (slope - 1)/(slope + 1) "
+                    "would be -1.000002, beyond the ±1 of any sine",
+                    "Text2"},
+        FailureCase{"EmptyQu", "", "3", "!error type mismatch: the field qu: the text is empty",
+                    "Text1"},
+        FailureCase{"EmptySlope", "100", "",
+                    "!error type mismatch: the field Slope: the text is empty", "Text2"},
+        FailureCase{"SlopeNotANumber", "100", "3a",
+                    "!error type mismatch: the field Slope: \"3a\" is not a number", "Text2"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
 } // namespace
