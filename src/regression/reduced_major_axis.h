@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace tobu::regression {
 
@@ -28,12 +29,19 @@ struct RmaResult {
     float sy = 0.0f;
 };
 
+// A column of the last load, 1 to its items per line; any other number (column 0, one past
+// the file's width, even where an earlier load left cells) is subscript out of range,
+// saying that the column does not exist and how many the file has. which ("the x") opens
+// the detail; empty when the caller names the column's field itself.
+void requireLoadedColumn(const RmaTable& table, std::int16_t column, std::string_view which);
+
 // Fits column cy against column cx over rows 1..rows. With logX (logY) a row whose x (y)
 // is not above 0 is left out of every sum and of n.
-// Errors (RunTimeError): a column outside 0..200 or rows past 10000, subscript out of
-// range; no usable point, overflow (0/0); all x′ equal (or one point), division by zero,
-// or overflow when all y′ are equal too; all y′ equal, overflow; a result that does not
-// fit a float, overflow.
+// Errors (RunTimeError), each detail saying what the data lack: a column that the last
+// load did not fill (requireLoadedColumn) or rows past 10000, subscript out of range; no
+// usable point, overflow (0/0); all x′ equal (or one point), division by zero, or overflow
+// when all y′ are equal too; all y′ equal, overflow; a result that does not fit a float,
+// overflow.
 RmaResult computeReducedMajorAxis(const RmaTable& table, std::size_t rows, std::int16_t cx,
                                   std::int16_t cy, bool logX, bool logY);
 

@@ -189,29 +189,60 @@ struct FailureCase {
     std::vector<std::pair<float, float>> points;
     bool logX;
     ErrorKind kind;
+    const char* detail; // what the points lack, in the user's terms
 };
 
 class ReducedMajorAxisFailure : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(ReducedMajorAxisFailure, StopsBeforeAnyResult) {
     const FailureCase& c = GetParam();
-    EXPECT_EQ(errorKindOf([&] { fitOf(c.points, c.logX); }), c.kind);
+    const auto error = test::errorOf([&] { fitOf(c.points, c.logX); });
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->kind(), c.kind);
+    EXPECT_EQ(error->detail(), c.detail);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ReducedMajorAxis, ReducedMajorAxisFailure,
     testing::Values(
-        FailureCase{"NoRows", {}, false, ErrorKind::Overflow},
-        FailureCase{"NoPositiveXUnderLog", {{0, 1}, {-1, 2}}, true, ErrorKind::Overflow},
-        FailureCase{"OnePoint", {{1, 2}}, false, ErrorKind::Overflow},
-        FailureCase{"AllXEqual", {{2, 1}, {2, 3}, {2, 4}}, false, ErrorKind::DivisionByZero},
-        FailureCase{"AllPointsEqual", {{2, 1}, {2, 1}, {2, 1}}, false, ErrorKind::Overflow},
-        FailureCase{"AllYEqual", {{1, 5}, {2, 5}, {3, 5}}, false, ErrorKind::Overflow},
+        FailureCase{"NoRows",
+                    {},
+                    false,
+                    ErrorKind::Overflow,
+                    "no row gives a point to fit, so the mean of x is 0/0"},
+        FailureCase{"NoPositiveXUnderLog",
+                    {{0, 1}, {-1, 2}},
+                    true,
+                    ErrorKind::Overflow,
+                    "no row gives a point to fit (Log leaves out every row whose x is 0 or less), "
+                    "so the mean of x is 0/0"},
+        FailureCase{"OnePoint",
+                    {{1, 2}},
+                    false,
+                    ErrorKind::Overflow,
+                    "only one row gives a point, so the slope sy/sx is 0/0"},
+        FailureCase{"AllXEqual",
+                    {{2, 1}, {2, 3}, {2, 4}},
+                    false,
+                    ErrorKind::DivisionByZero,
+                    "every point has the same x (column 1), so the slope sy/sx divides by zero"},
+        FailureCase{"AllPointsEqual",
+                    {{2, 1}, {2, 1}, {2, 1}},
+                    false,
+                    ErrorKind::Overflow,
+                    "every point has the same x (column 1), so the slope sy/sx is 0/0"},
+        FailureCase{"AllYEqual",
+                    {{1, 5}, {2, 5}, {3, 5}},
+                    false,
+                    ErrorKind::Overflow,
+                    "every point has the same y (column 2), so the correlation's z-value (y - "
+                    "ȳ)/sy is 0/0"},
         // A slope of 5e45 does not fit the Single it is kept in.
         FailureCase{"SlopeTooLargeForAFloat",
                     {{1, -3e38f}, {1.0000001f, 3e38f}},
                     false,
-                    ErrorKind::Overflow}),
+                    ErrorKind::Overflow,
+                    "the slope a does not fit a Single"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
 TEST(ReducedMajorAxis, ColumnsOutsideTheTableAreOutOfRange) {
@@ -223,12 +254,40 @@ TEST(ReducedMajorAxis, ColumnsOutsideTheTableAreOutOfRange) {
             << cx << ", " << cy;
 }
 
-TEST(ReducedMajorAxis, ColumnZeroAndUnloadedColumnsReadZeros) {
-    const RmaTable table = tableOf({{1, 2}, {2, 1}, {3, 4}});
-    EXPECT_EQ(errorKindOf([&] { computeReducedMajorAxis(table, 3, 0, 2, false, false); }),
-              ErrorKind::DivisionByZero);
-    EXPECT_EQ(errorKindOf([&] { computeReducedMajorAxis(table, 3, 1, 200, false, false); }),
-              ErrorKind::Overflow);
+// A column the last load did not fill is no column of the file, even where an earlier,
+// wider load left cells: the fit says so rather than fitting zeros or stale figures.
+TEST(ReducedMajorAxis, AColumnTheFileDoesNotHaveIsNamed) {
+    RmaTable table;
+    foldItemsIntoRmaTable(table, std::vector<float>{1, 2, 7, 2, 1, 8, 3, 4, 9}, 3, 3);
+    foldItemsIntoRmaTable(table, std::vector<float>{1, 2, 2, 1, 3, 4}, 3, 2);
+    struct Case {
+        std::int16_t cx, cy;
+        const char* detail;
+    };
+    for (const Case& c : {
+             Case{1, 3, "the y column 3 does not exist: the file loaded has 2 columns, 1 to 2"},
+             Case{5, 2, "the x column 5 does not exist: the file loaded has 2 columns, 1 to 2"},
+             Case{0, 2, "the x column 0 does not exist: the file loaded has 2 columns, 1 to 2"},
+         }) {
+        const auto error =
+            test::errorOf([&] { computeReducedMajorAxis(table, 3, c.cx, c.cy, false, false); });
+        ASSERT_TRUE(error.has_value()) << c.cx << ", " << c.cy;
+        EXPECT_EQ(error->kind(), ErrorKind::SubscriptOutOfRange);
+        EXPECT_EQ(error->detail(), c.detail);
+    }
+    RmaTable narrow;
+    foldItemsIntoRmaTable(narrow, std::vector<float>{1, 2, 3}, 3, 1);
+    const auto error = test::errorOf([&] { requireLoadedColumn(narrow, 2, {}); });
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->detail(), "column 2 does not exist: the file loaded has 1 column");
+}
+
+TEST(ReducedMajorAxis, TwoPointsLeaveNothingForTheInterceptError) {
+    const auto error = test::errorOf([] { computeInterceptError(fitOf({{1, 1}, {3, 5}})); });
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->kind(), ErrorKind::DivisionByZero);
+    EXPECT_EQ(error->detail(), "the intercept error needs three points at least, and with 2 its "
+                               "(1 - m)/(n - 2) divides by zero");
 }
 
 } // namespace

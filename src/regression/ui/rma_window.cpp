@@ -83,6 +83,9 @@ private:
     void calculate() {
         const std::int16_t cx = readInteger("Text4");
         const std::int16_t cy = readInteger("Text10");
+        // A column the file does not have is the failure of the field that names it.
+        forField("Text4", [&] { requireLoadedColumn(table_, cx, {}); });
+        forField("Text10", [&] { requireLoadedColumn(table_, cy, {}); });
         const RmaResult fit = computeReducedMajorAxis(table_, table_.lines(), cx, cy,
                                                       isSelected("Check1"), isSelected("Check2"));
         setText("Text8", shell::formatNumber(fit.a, "0.000E+00"));

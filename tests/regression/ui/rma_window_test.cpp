@@ -177,17 +177,20 @@ TEST_F(RmaWindow, AFailedLoadLeavesTheEarlierFileTableAndCounts) {
     EXPECT_EQ(shown(), (Shown{"9.562E-01", "-3.466E-01", ".709", "2.996E+00"}));
 }
 
-TEST_F(RmaWindow, ANarrowerLoadKeepsTheCellsItDoesNotReach) {
+// A narrower load keeps the cells it does not reach, but they are no columns of the file
+// loaded: "Calculate" names the column rather than fit the figures of an earlier file.
+TEST_F(RmaWindow, AColumnOnlyAnEarlierWiderLoadFilledDoesNotExist) {
     open("rma");
-    // Three columns: y in column 3 holds the worked example's y values.
     ASSERT_TRUE(
         load(folder.write("wide.txt", "1 0 2\r\n2 0 1\r\n3 0 4\r\n4 0 3\r\n5 0 6\r\n6 0 2\r\n")));
     EXPECT_EQ(w().text("Text7"), "3");
     ASSERT_TRUE(load(folder.write("narrow.txt", "1 9\r\n2 9\r\n3 9\r\n4 9\r\n5 9\r\n6 9\r\n")));
     EXPECT_EQ(w().text("Text7"), "2");
     w().setText("Text10", "3");
-    ASSERT_TRUE(w().click("Command1"));
-    EXPECT_EQ(shown(), (Shown{"9.562E-01", "-3.466E-01", ".709", "2.996E+00"}));
+    EXPECT_FALSE(w().click("Command1"));
+    EXPECT_EQ(desktop.events().back(), "!error subscript out of range: the field y: column 3 does "
+                                       "not exist: the file loaded has 2 columns, 1 to 2");
+    EXPECT_EQ(shown(), (Shown{"", "", "", ""}));
 }
 
 TEST_F(RmaWindow, TwoPointsShowTheFitThenFailOnTheInterceptError) {
@@ -207,7 +210,8 @@ struct FailureCase {
     const char* name;
     const char* x;
     const char* y;
-    const char* event;
+    const char* event;    // the start of the error told
+    const char* selected; // the field the user lands on
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out) {
@@ -226,17 +230,29 @@ TEST_P(RmaCalculateFailure, WritesNothing) {
     EXPECT_EQ(desktop.events().back().rfind(c.event, 0), 0u) << desktop.events().back();
     for (const char* field : {"Text8", "Text9", "Text12", "Text2"})
         EXPECT_EQ(w().text(field), "") << field;
+    const auto* selected = w().findChild<QLineEdit*>(c.selected);
+    EXPECT_EQ(selected->selectedText(), selected->text());
+    EXPECT_EQ(selected->hasSelectedText(), !selected->text().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     RmaWindow, RmaCalculateFailure,
-    testing::Values(FailureCase{"EmptyColumn", "", "2", "!error type mismatch: the field x"},
-                    FailureCase{"WordForAColumn", "1", "two", "!error type mismatch: the field y"},
-                    FailureCase{"ColumnPastTheTable", "201", "2",
-                                "!error subscript out of range: "},
-                    // Column 3 was never loaded: every y is 0.
-                    FailureCase{"ConstantY", "1", "3", "!error overflow: "},
-                    FailureCase{"ConstantX", "3", "2", "!error division by zero: "}),
+    testing::Values(
+        FailureCase{"EmptyColumn", "", "2", "!error type mismatch: the field x", "Text4"},
+        FailureCase{"WordForAColumn", "1", "two", "!error type mismatch: the field y", "Text10"},
+        // The file has two columns: any other number names no column of it.
+        FailureCase{"ColumnPastTheTable", "201", "2",
+                    "!error subscript out of range: the field x: column 201 does not exist: the "
+                    "file loaded has 2 columns, 1 to 2",
+                    "Text4"},
+        FailureCase{"ColumnTheFileLacks", "1", "3",
+                    "!error subscript out of range: the field y: column 3 does not exist: the "
+                    "file loaded has 2 columns, 1 to 2",
+                    "Text10"},
+        FailureCase{"ColumnZero", "0", "2",
+                    "!error subscript out of range: the field x: column 0 does not exist: the "
+                    "file loaded has 2 columns, 1 to 2",
+                    "Text4"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
 TEST_F(RmaWindow, LoadFailuresKeepTheProgramUp) {
