@@ -134,6 +134,20 @@ void ChartView::setLegendCorner(Qt::Alignment corner) {
     plot_->axisRect()->insetLayout()->setInsetAlignment(0, corner);
 }
 
+void ChartView::setLegendBelow(int columns) {
+    QCPLegend* legend = plot_->legend;
+    plot_->axisRect()->insetLayout()->take(legend);
+    // A band with a little room round the legend, as high as the legend needs; the axes take
+    // the rest.
+    auto* band = new QCPLayoutGrid;
+    plot_->plotLayout()->addElement(1, 0, band);
+    plot_->plotLayout()->setRowStretchFactor(1, 0.001);
+    band->setMargins(QMargins(6, 0, 6, 6));
+    band->addElement(0, 0, legend);
+    legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+    legend->setWrap(columns);
+}
+
 void ChartView::setRanges(double xLow, double xHigh, double yLow, double yHigh) {
     plot_->xAxis->setRange(xLow, xHigh);
     plot_->yAxis->setRange(yLow, yHigh);

@@ -1,6 +1,7 @@
 #pragma once
 // Every chart of the program: QCustomPlot wrapped once, with the house look (white ground,
-// thin black axes, light dotted grid, the window's font, a legend in the top-left corner),
+// thin black axes, light dotted grid, the window's font, a legend in the top-left corner or
+// under the axes),
 // a few ways to add series, saving as PNG, SVG or PDF chosen by the file's extension and
 // written whole or not at all, and the image the clipboard gets.
 
@@ -50,6 +51,9 @@ public:
 
     // Where the legend stands inside the axes: a corner, as Qt::AlignTop | Qt::AlignLeft.
     void setLegendCorner(Qt::Alignment corner);
+    // The legend in a band of its own under the axes, columns entries to a row, so that it
+    // never covers a series; the axes give up the band's height.
+    void setLegendBelow(int columns);
 
     void setRanges(double xLow, double xHigh, double yLow, double yHigh);
     // x from xLow to xHigh and y from yLow up, so that a unit is as long on both axes

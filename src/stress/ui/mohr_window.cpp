@@ -42,7 +42,7 @@ std::unique_ptr<ToolWindow> buildMohr(WindowRegistry& registry, std::string name
     chart->setObjectName(QStringLiteral("Chart1"));
     chart->setAxisLabels(QStringLiteral("normal stress σn (compression positive)"),
                          QStringLiteral("shear stress τ"));
-    chart->setLegendCorner(Qt::AlignTop | Qt::AlignRight);
+    chart->setLegendBelow(2);
     fill->addWidget(chart);
     w.setPictureSaver([chart](const std::string& path) { chart->save(path); });
     w.onClick("Command1", [&w, chart] {
@@ -70,11 +70,22 @@ void addPoint(ChartView& chart, const QString& name, const MohrPoint& point, con
     chart.addPoints(name, {point.normal}, {point.shear}, colour, hollow);
 }
 
-// Equal scales around the circles from low to high normal stress, τ = 0 in the middle.
+// Equal scales around the circles from low to high normal stress, τ = 0 in the middle, wide
+// and high enough for the largest circle whatever the shape of the axes.
 void frameCircles(ChartView& chart, double low, double high) {
     const double span = std::max({high - low, std::abs(high) * 0.2, std::abs(low) * 0.2, 1e-9});
     const double margin = span * 0.15;
-    chart.setEqualScale(low - margin, high + margin, -(span / 2 + margin));
+    double left = low - margin;
+    double right = high + margin;
+    chart.setEqualScale(left, right, -(span / 2 + margin));
+    // Axes wider than high leave too little height for the circle: widen both alike.
+    const double shown = chart.plot().yAxis->range().size();
+    if (const double needed = span + 2 * margin; shown < needed) {
+        const double widen = (right - left) * (needed / shown - 1.0) / 2.0;
+        left -= widen;
+        right += widen;
+        chart.setEqualScale(left, right, -needed / 2);
+    }
     // The equal scale fixes the height; τ = 0 goes in the middle, so whole circles show.
     const double height = chart.plot().yAxis->range().size();
     chart.plot().yAxis->setRange(-height / 2, height / 2);
