@@ -9,11 +9,12 @@
 
 namespace tobu::labtest {
 
-using shell::formatNumber;
-
 namespace {
 
 constexpr double paPerMPa = 1000000.0;
+// Four 14-column zones, a figure and CR LF: enough room for the rows of lab records, so the
+// text grows in one piece.
+constexpr std::size_t typicalRowBytes = 72;
 
 } // namespace
 
@@ -28,15 +29,16 @@ void writeTriaxialPlotFile(const std::string& path, const TriaxialRecords& recor
     file.writeLine({triaxialPlotHeadings});
     const shell::DisplayPattern twoDecimals("####0.00");
     const shell::DisplayPattern sevenDecimals("####0.0000000");
+    file.reserve(static_cast<std::size_t>(n) * typicalRowBytes);
     for (std::int32_t k = 1; k <= n; ++k) {
         const TriaxialRecord& record = records[k];
-        const std::string time = formatNumber(record.time, twoDecimals);
-        const std::string ea =
-            formatNumber(axialStrain[static_cast<std::size_t>(k)], sevenDecimals);
-        const std::string er = formatNumber(record.radialStrain, sevenDecimals);
-        const std::string sa = formatNumber(record.axialStress / paPerMPa, twoDecimals);
-        const std::string pc = formatNumber(record.confiningPressure / paPerMPa, twoDecimals);
-        file.writeLine({time, ea, er, sa, pc});
+        shell::ZonedLine line = file.line();
+        line.item(record.time, twoDecimals);
+        line.item(axialStrain[static_cast<std::size_t>(k)], sevenDecimals);
+        line.item(record.radialStrain, sevenDecimals);
+        line.item(record.axialStress / paPerMPa, twoDecimals);
+        line.item(record.confiningPressure / paPerMPa, twoDecimals);
+        line.end();
     }
     file.commit();
 }

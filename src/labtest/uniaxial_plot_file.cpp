@@ -14,6 +14,9 @@ namespace tobu::labtest {
 namespace {
 
 constexpr double percent = 100.0;
+// Four 14-column zones, a figure and CR LF: enough room for the rows of lab records, so the
+// text grows in one piece.
+constexpr std::size_t typicalRowBytes = 72;
 
 bool isContinuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0u) == 0x80u;
@@ -53,18 +56,19 @@ void writeUniaxialPlotFile(const std::string& path, float diameter, float length
     const shell::DisplayPattern twoDecimals("####0.00");
     const shell::DisplayPattern sevenDecimals("####0.0000000");
     const shell::DisplayPattern eightDecimals("####0.00000000");
+    file.reserve(static_cast<std::size_t>(lastRow - firstRow + 1) * typicalRowBytes);
     for (std::int32_t k = firstRow; k <= lastRow; ++k) {
         const UniaxialRecord& record = records[static_cast<std::size_t>(k)];
         const double stress = shell::checkedDivide(-static_cast<double>(record.load), area,
                                                    "the axial stress -load/area");
         const float stroke = -record.stroke;
-        file.writeLine(
-            {shell::formatNumber(record.time, twoDecimals),
-             shell::formatNumber(axialStrainPercent[static_cast<std::size_t>(k)] / percent,
-                                 sevenDecimals),
-             shell::formatNumber(static_cast<double>(record.circumferentialStrain) / percent,
-                                 sevenDecimals),
-             shell::formatNumber(stress, twoDecimals), shell::formatNumber(stroke, eightDecimals)});
+        shell::ZonedLine line = file.line();
+        line.item(record.time, twoDecimals);
+        line.item(axialStrainPercent[static_cast<std::size_t>(k)] / percent, sevenDecimals);
+        line.item(static_cast<double>(record.circumferentialStrain) / percent, sevenDecimals);
+        line.item(stress, twoDecimals);
+        line.item(stroke, eightDecimals);
+        line.end();
     }
     file.commit();
 }

@@ -19,7 +19,8 @@ SlopeFit fitSlope(std::span<const double> x, std::span<const double> y, std::int
         A.push_back(x[j]);
         A.push_back(1.0);
     }
-    const LeastSquaresResult fit = solveLeastSquares(A, y.first(rows), m, unknowns);
+    const LeastSquaresResult fit =
+        solveLeastSquares(A, y.first(rows), m, unknowns, LeastSquaresNeeds::UnknownsOnly);
 
     SlopeFit result;
     result.status = fit.status;

@@ -137,10 +137,33 @@ std::vector<double> residualsOf(std::span<const double> A, std::span<const doubl
     return residuals;
 }
 
+// Whether computing the errors stays so far inside the range of a Double that leaving it
+// out cannot hide an overflow. With the columns scaled to unit length the singular values
+// lie between 1/condition and √cols, so the refinement in inverseDiagonalRoot starts from
+// scaled unknowns below condition², residuals below condition, and each later correction
+// is at most half the one before; an unknown is a scaled one over its column's length, a
+// product in Aᵀ·r a coefficient (at most its column's length) times a residual, and an
+// error √(scaled unknown)·s0 over a column's length. The bound doubles each size, counts
+// the columns and rows generously and keeps a margin of 10^58 below the largest Double for
+// the rounding of the factorisation; an infinite or NaN bound fails the test.
+bool errorsCannotOverflow(const ScaledSvd& svd, std::size_t rows, double s0) {
+    const std::vector<double>& lengths = svd.columnLengths();
+    const auto [shortest, longest] = std::minmax_element(lengths.begin(), lengths.end());
+    const double cols = static_cast<double>(lengths.size());
+    const double condition = svd.condition();
+    const double scaledUnknown = 2.0 * cols * condition * condition;
+    const double residual = 2.0 * cols * condition;
+    constexpr double limit = 1e250;
+    return scaledUnknown / *shortest <= limit &&
+           static_cast<double>(rows) * *longest * residual <= limit &&
+           std::sqrt(scaledUnknown) * s0 / *shortest <= limit;
+}
+
 } // namespace
 
 LeastSquaresResult solveLeastSquares(std::span<const double> A, std::span<const double> B,
-                                     std::int32_t nline, std::int32_t ncol) {
+                                     std::int32_t nline, std::int32_t ncol,
+                                     LeastSquaresNeeds needs) {
     LeastSquaresResult result;
     if (nline < ncol) {
         result.status = LeastSquaresStatus::TooFewObservations;
@@ -183,10 +206,12 @@ LeastSquaresResult solveLeastSquares(std::span<const double> A, std::span<const 
         ssr = ssr + r * r;
     checkedFinite(ssr, "the sum of squared residuals");
     result.s0 = checkedSqrt(ssr / static_cast<double>(nline - ncol), "s0");
+    result.status = LeastSquaresStatus::Solved;
+    if (needs == LeastSquaresNeeds::UnknownsOnly && errorsCannotOverflow(svd, rows, result.s0))
+        return result;
     for (std::size_t m = 0; m < cols; ++m)
         result.E[m] = checkedFinite(inverseDiagonalRoot(svd, A, rows, m) * result.s0,
                                     "the error of an unknown");
-    result.status = LeastSquaresStatus::Solved;
     return result;
 }
 

@@ -57,13 +57,20 @@ struct LeastSquaresResult {
     double condition = 0.0;
 };
 
+// What the caller shows: the unknowns and their errors, or the unknowns alone.
+enum class LeastSquaresNeeds { UnknownsAndErrors, UnknownsOnly };
+
 // Solves B = A·X for ncol unknowns from nline observations. B is not changed: the
 // residuals come back in the result. Singular exactly when condition × unitRoundoff
 // exceeds trustedRelativeError.
+// With UnknownsOnly every E is left 0.0 where a bound shows that computing it could not
+// overflow; the result is otherwise the same, and so is every error raised.
 // Errors (RunTimeError): ncol = 0 is 0/0, overflow; ncol < 0, or A or B shorter than nline
 // rows, subscript out of range; a coefficient, an unknown or an error that is not a finite
 // Double, overflow.
-LeastSquaresResult solveLeastSquares(std::span<const double> A, std::span<const double> B,
-                                     std::int32_t nline, std::int32_t ncol);
+LeastSquaresResult
+solveLeastSquares(std::span<const double> A, std::span<const double> B, std::int32_t nline,
+                  std::int32_t ncol,
+                  LeastSquaresNeeds needs = LeastSquaresNeeds::UnknownsAndErrors);
 
 } // namespace tobu::regression

@@ -57,6 +57,55 @@ constexpr auto exactPowersOfTen = [] {
     return powers;
 }();
 
+// Powers of ten that a double holds exactly: 5^22 needs 52 bits.
+constexpr int maxExactDoublePower = 22;
+constexpr auto exactDoublePowersOfTen = [] {
+    std::array<double, maxExactDoublePower + 1> powers{};
+    double power = 1.0;
+    for (double& entry : powers) {
+        entry = power;
+        power *= 10.0;
+    }
+    return powers;
+}();
+
+// x rounded to a whole number, halves to even, for |x| < 2^52: adding 2^52 to |x| leaves no
+// bit below the units, so the sum is rounded to a whole number and the difference is exact.
+double nearestWhole(double x) {
+    constexpr double units = 0x1p52;
+    return std::copysign((std::fabs(x) + units) - units, x);
+}
+
+// The digits from |value|·10^shift held exactly as hi + lo (hi the rounded product, lo its
+// rounding error, which a fused multiply-add gives exactly), for shifts whose power of ten a
+// double holds. Every decision is made on exact values or by comparing a rounded sum with a
+// bound that is a double itself, which rounding cannot carry across; a scaled value that is
+// a whole number and a half, or one whose first digit is not where the exponent says, gives
+// nullopt and goes to the slower paths.
+std::optional<std::uint64_t> productDigits(double magnitude, int shift, int significant) {
+    if (shift < 0 || shift > maxExactDoublePower)
+        return std::nullopt;
+    const double power = exactDoublePowersOfTen[static_cast<std::size_t>(shift)];
+    const double hi = magnitude * power;
+    const double lo = std::fma(magnitude, power, -hi);
+    const double low = exactDoublePowersOfTen[static_cast<std::size_t>(significant - 1)];
+    const double high = exactDoublePowersOfTen[static_cast<std::size_t>(significant)];
+    // low ≤ hi + lo < high, decided exactly.
+    if (hi < low || (hi == low && lo < 0) || hi > high || (hi == high && lo >= 0))
+        return std::nullopt;
+    // The whole number nearest hi + lo as whole + k: below 2^52 whole is hi's nearest and the
+    // rest (hi − whole exactly, plus lo) lies within 0.75 of zero; from 2^52 on hi is whole
+    // and the rest is lo, exact.
+    const bool large = hi >= 0x1p52;
+    const double whole = large ? hi : nearestWhole(hi);
+    const double rest = large ? lo : (hi - whole) + lo;
+    const double k = nearestWhole(rest);
+    if (std::fabs(rest - k) == 0.5)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(whole) +
+           static_cast<std::uint64_t>(static_cast<std::int64_t>(k));
+}
+
 template <class Floating> DecimalDigits exactDigitsOf(Floating value, int significant) {
     requireFinite(static_cast<double>(value));
     if (value == 0)
@@ -101,6 +150,14 @@ std::optional<WholeDigits> quickWholeDigits(double value, int significant) {
     const int binaryExponent =
         static_cast<int>((std::bit_cast<std::uint64_t>(value) >> 52) & 0x7FF) - 1023;
     int exponent = static_cast<int>(std::floor(binaryExponent * 0.30102999566398120));
+    for (int first = exponent; first <= exponent + 1; ++first) {
+        if (auto digits = productDigits(std::fabs(value), significant - 1 - first, significant)) {
+            if (*digits == static_cast<std::uint64_t>(
+                               exactDoublePowersOfTen[static_cast<std::size_t>(significant)]))
+                return WholeDigits{value < 0, *digits / 10, first + 1}; // 9.99…5 gives 10.0…
+            return WholeDigits{value < 0, *digits, first};
+        }
+    }
     const auto scaled = [&](int firstDigitExponent) -> std::optional<long double> {
         const int shift = significant - 1 - firstDigitExponent;
         if (shift > maxExactPower || -shift > maxExactPower)
@@ -117,10 +174,15 @@ std::optional<WholeDigits> quickWholeDigits(double value, int significant) {
         y = scaled(--exponent);
     if (!y || *y < low || *y >= high)
         return std::nullopt;
-    // Nearest whole number (the rounding mode is the default, to nearest); a scaled value
-    // within its error of a half could round either way, and goes to the exact conversion.
-    auto digitsValue = static_cast<std::uint64_t>(std::llrint(*y));
-    const long double distance = std::fabs(*y - static_cast<long double>(digitsValue));
+    // Nearest whole number, halves to even as llrint in the default rounding mode, without
+    // its library call: below 2^63, adding 2^63 leaves no bit below the units, so the sum is
+    // rounded to a whole number and the difference is exact. A scaled value within its error
+    // of a half could round either way, and goes to the exact conversion.
+    static_assert(std::numeric_limits<long double>::digits == 64);
+    constexpr long double units = 0x1p63L; // y < 10^18 < 2^63
+    const long double whole = (*y + units) - units;
+    auto digitsValue = static_cast<std::uint64_t>(whole);
+    const long double distance = std::fabs(*y - whole);
     const long double error = *y * 0x1p-62L; // four times the bound of one rounding
     if (0.5L - distance <= error)
         return std::nullopt;

@@ -162,18 +162,21 @@ char* writeDigits(char* end, std::uint64_t value, int atLeast) {
     return end;
 }
 
+// The longest text quickFixed writes: a sign, 19 integer digits, the point and 18 decimals.
+constexpr std::size_t quickFixedRoom = 48;
+
 // A fixed pattern from the digits as one whole number, with integer arithmetic only: the
 // same rounding as fixed() (half away from zero on the significant digits) and the same
-// text, for values whose rounded figure has at most 19 digits; nullopt for the others.
-std::optional<std::string> quickFixed(const WholeDigits& number, int significant,
-                                      const Pattern& pattern) {
+// text, for values whose rounded figure has at most 19 digits. Writes the text so that it
+// ends at `end` and returns where it starts, or nullptr for the other values.
+char* quickFixed(const WholeDigits& number, int significant, const Pattern& pattern, char* end) {
     // The figure is the digits rounded to `keep` of them: `shift` of them are dropped.
     const int keep = number.exponent + 1 + pattern.decimals;
     const int shift = significant - keep;
     std::uint64_t figure = 0; // the value × 10^decimals, rounded
     if (shift <= 0) {
         if (keep > maxWholeDigits)
-            return std::nullopt;
+            return nullptr;
         figure = number.whole * powersOfTen[-shift];
     } else if (shift <= significant) {
         const std::uint64_t unit = powersOfTen[shift];
@@ -183,8 +186,6 @@ std::optional<std::string> quickFixed(const WholeDigits& number, int significant
     const std::uint64_t integerPart = figure / scale;
     std::uint64_t fraction = figure % scale;
 
-    char buffer[48];
-    char* const end = std::end(buffer);
     char* start = end;
     int decimals = pattern.decimals;
     while (decimals > pattern.fixedDecimals && fraction % 10 == 0) {
@@ -201,17 +202,31 @@ std::optional<std::string> quickFixed(const WholeDigits& number, int significant
         *--start = '0';
     if (number.negative)
         *--start = '-';
-    return std::string(start, end);
+    return start;
+}
+
+// Appends the value by the pattern: the quick path when it can be sure, else the general one.
+template <class Floating>
+void appendValue(std::string& out, Floating value, int significant, const Pattern& pattern) {
+    if (!pattern.scientific && pattern.decimals < maxWholeDigits) {
+        if (const auto quick = quickWholeDigits(static_cast<double>(value), significant)) {
+            char buffer[quickFixedRoom];
+            char* const end = std::end(buffer);
+            if (const char* start = quickFixed(*quick, significant, pattern, end)) {
+                out.append(start, static_cast<std::size_t>(end - start));
+                return;
+            }
+        }
+    }
+    const DecimalDigits number = decimalDigits(value, significant);
+    out += pattern.scientific ? scientific(number, pattern) : fixed(number, pattern);
 }
 
 template <class Floating>
 std::string formatValue(Floating value, int significant, const Pattern& pattern) {
-    if (!pattern.scientific && pattern.decimals < maxWholeDigits)
-        if (const auto quick = quickWholeDigits(static_cast<double>(value), significant))
-            if (auto text = quickFixed(*quick, significant, pattern))
-                return std::move(*text);
-    const DecimalDigits number = decimalDigits(value, significant);
-    return pattern.scientific ? scientific(number, pattern) : fixed(number, pattern);
+    std::string text;
+    appendValue(text, value, significant, pattern);
+    return text;
 }
 
 } // namespace
@@ -227,6 +242,14 @@ std::string formatNumber(double value, const DisplayPattern& pattern) {
 
 std::string formatNumber(float value, const DisplayPattern& pattern) {
     return formatValue(value, singleDigits, pattern);
+}
+
+void appendNumber(std::string& out, double value, const DisplayPattern& pattern) {
+    appendValue(out, value, doubleDigits, pattern);
+}
+
+void appendNumber(std::string& out, float value, const DisplayPattern& pattern) {
+    appendValue(out, value, singleDigits, pattern);
 }
 
 std::string formatNumber(double value, std::string_view pattern) {

@@ -3,11 +3,49 @@
 // temporary file beside the target and renamed over it only when complete, so a failure
 // never leaves a half-written file nor destroys an older one.
 
+#include "shell/number_text.h"
+
+#include <concepts>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tobu::shell {
+
+// One line built item by item at the end of out, in the zones of writeTextLine, for items
+// written straight into the text (numbers by their pattern) rather than made first.
+class ZonedLine {
+public:
+    static constexpr std::size_t zoneWidth = 14;
+
+    explicit ZonedLine(std::string& out) : out_(out), lineStart_(out.size()) {}
+
+    // Appends one item through append(out), which only appends to out.
+    template <std::invocable<std::string&> Append> void item(Append&& append) {
+        out_.append(lineStart_ + start_ - out_.size(), ' ');
+        const std::size_t before = out_.size();
+        std::forward<Append>(append)(out_);
+        // The next item starts at the first zone after the item's end that leaves at least
+        // one blank: an item that exactly fills its zone never touches the next number,
+        // which would make one unreadable figure of two.
+        start_ += ((out_.size() - before) / zoneWidth + 1) * zoneWidth;
+    }
+    void item(std::string_view text) {
+        item([text](std::string& out) { out.append(text); });
+    }
+    // A number by its pattern, written straight into the line.
+    template <class Floating> void item(Floating value, const DisplayPattern& pattern) {
+        item([&](std::string& out) { appendNumber(out, value, pattern); });
+    }
+    void end() { out_.append("\r\n"); }
+
+private:
+    std::string& out_;
+    std::size_t lineStart_; // where the line begins in out
+    std::size_t start_ = 0; // column where the next item starts, a zone's first
+};
 
 // Appends one line to out: the first item at column 1, each further item at the start of
 // the next 14-column zone after the end of the one before, with at least one blank between
@@ -23,6 +61,10 @@ public:
     OutputFile& operator=(const OutputFile&) = delete;
 
     void writeLine(std::initializer_list<std::string_view> items) { writeTextLine(text_, items); }
+    // A line to build item by item; end() it before the next.
+    ZonedLine line() { return ZonedLine(text_); }
+    // Room for the whole text, when its size is known beforehand.
+    void reserve(std::size_t bytes) { text_.reserve(bytes); }
 
     // Writes everything to a temporary file in the target's folder and renames it over the
     // target (a replaced file keeps its permissions; a new one gets 0666 less the umask).

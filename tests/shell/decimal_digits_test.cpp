@@ -33,32 +33,17 @@ template <class Floating> void expectSameAsExact(Floating value) {
 // cannot hold, nines that carry into a new first digit, powers of ten, the ends of the
 // ranges and subnormals.
 TEST(DecimalDigits, HardValuesAreTheExactDigits) {
-    const double doubles[] = {0.5,
-                              1.5,
-                              2.5,
-                              0.125,
-                              2.675,
-                              1.005,
-                              0.045,
-                              1.0000000000000002,
-                              0.99999999999999989,
-                              9.5,
-                              99.5,
-                              999999.5,
-                              9.9999999999999995e22,
-                              1e22,
-                              1e23,
-                              1e-5,
-                              123456789012345.6,
-                              0.30000000000000004,
-                              5e-324,
-                              2.2250738585072014e-308,
-                              std::numeric_limits<double>::max(),
-                              4503599627370495.5,
-                              -0.049999999999999996,
-                              -1234.5678,
-                              0.0012345,
-                              7.0e-9};
+    const double doubles[] = {
+        0.5, 1.5, 2.5, 0.125, 2.675, 1.005, 0.045, 1.0000000000000002, 0.99999999999999989, 9.5,
+        99.5, 999999.5, 9.9999999999999995e22, 1e22, 1e23, 1e-5, 123456789012345.6,
+        0.30000000000000004, 5e-324, 2.2250738585072014e-308, std::numeric_limits<double>::max(),
+        4503599627370495.5, -0.049999999999999996, -1234.5678, 0.0012345, 7.0e-9,
+        // Binary fractions end in a 5: each is a tie at one count.
+        6.103515625e-05, 1.1920928955078125e-07, 0.15625,
+        // Around 2^52 and 2^53, where the scaled value stops having
+        // a fraction.
+        4503599627370496.0, 4503599627370497.0, 9007199254740991.0, 9007199254740992.0,
+        1.0000000000000004, 0.3};
     for (const double value : doubles) {
         expectSameAsExact(value);
         expectSameAsExact(-value);
@@ -109,11 +94,17 @@ constexpr std::string_view kPatterns[] = {"####0.000",
 
 // Every display pattern gives, by its quick path, the text of the general path on the exact
 // digits: plot files stay byte for byte what they were.
+// Appended to a text, the same text follows it.
 template <class Floating> void expectSameText(Floating value, int significant) {
-    for (const std::string_view pattern : kPatterns)
-        ASSERT_EQ(formatNumber(value, pattern),
-                  formatDecimalDigits(exactDecimalDigits(value, significant), pattern))
+    for (const std::string_view pattern : kPatterns) {
+        const std::string exact =
+            formatDecimalDigits(exactDecimalDigits(value, significant), pattern);
+        ASSERT_EQ(formatNumber(value, pattern), exact)
             << std::hexfloat << value << " by " << pattern;
+        std::string appended = "1 ";
+        appendNumber(appended, value, DisplayPattern(pattern));
+        ASSERT_EQ(appended, "1 " + exact) << std::hexfloat << value << " by " << pattern;
+    }
 }
 
 TEST(DecimalDigits, QuickPatternsGiveTheTextOfTheExactDigits) {

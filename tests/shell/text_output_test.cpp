@@ -85,6 +85,31 @@ TEST(WriteTextLine, AppendsLineAfterLine) {
     EXPECT_EQ(out, "a\r\nb" + spaces(13) + "c\r\n");
 }
 
+// A plot row's numbers written straight into the line give the line of their texts, for
+// figures of every width: short, filling a zone, running over one, and huge.
+TEST(ZonedLine, NumbersWrittenIntoTheLineGiveTheLineOfTheirTexts) {
+    const DisplayPattern twoDecimals("####0.00");
+    const DisplayPattern eightDecimals("####0.00000000");
+    const double values[] = {0.0, -0.004, 12.345, 12345.678901, 123456.12345678, -1e15, 1e30};
+    for (const double first : values) {
+        for (const double second : values) {
+            SCOPED_TRACE(testing::Message() << first << ", " << second);
+            std::string direct = "header\r\n";
+            ZonedLine line(direct);
+            line.item(first, twoDecimals);
+            line.item(static_cast<float>(second), eightDecimals);
+            line.item("text");
+            line.item(second, eightDecimals);
+            line.end();
+            std::string made = "header\r\n";
+            writeTextLine(made, {formatNumber(first, twoDecimals),
+                                 formatNumber(static_cast<float>(second), eightDecimals), "text",
+                                 formatNumber(second, eightDecimals)});
+            EXPECT_EQ(direct, made);
+        }
+    }
+}
+
 // Names in the folder, to see that no temporary file stays behind.
 std::vector<std::string> namesIn(const fs::path& folder) {
     std::vector<std::string> names;
