@@ -6,7 +6,7 @@
 // with a window's texts gives that window's figures.
 
 #include "labtest/triaxial_settings.h"
-#include "labtest/uniaxial_records.h"
+#include "labtest/uniaxial_run.h"
 
 #include <map>
 #include <span>
@@ -46,11 +46,7 @@ void applySettingsFile(Tool tool, const std::string& path, SettingTexts& texts);
 inline constexpr std::string_view kiloNewtonText = "kN";
 inline constexpr std::string_view newtonText = "N";
 
-struct UniaxialSettings {
-    float diameter = 30.0f; // mm
-    float length = 60.0f;   // mm
-    double loadFactor = labtest::kiloNewtonLoadFactor;
-};
+using labtest::UniaxialSettings;
 
 // Everything one run of a tool needs besides its files.
 struct ToolSettings {

@@ -1,12 +1,10 @@
 #include "batch/reduced_test.h"
 
 #include "labtest/moduli.h"
-#include "labtest/triaxial_evaluation.h"
-#include "labtest/triaxial_plot_file.h"
-#include "labtest/uniaxial_evaluation.h"
+#include "labtest/stress_strain_curve.h"
+#include "labtest/triaxial_run.h"
 #include "labtest/uniaxial_plot_file.h"
-#include "shell/output_name.h"
-#include "shell/record_file.h"
+#include "labtest/uniaxial_run.h"
 #include "shell/run_time_error.h"
 
 #include <filesystem>
@@ -49,49 +47,37 @@ void addModuli(std::vector<std::optional<double>>& figures, const labtest::Modul
     figures.push_back(moduli.average.youngsModulus);
 }
 
-// The message as the window's message field tells it: the header lines and an incomplete
-// last line the reader skipped, then the outcome (if any).
-std::string told(const shell::SkippedLines& skipped, std::string_view outcome) {
-    return outcome.empty() ? shell::describeSkippedLines(skipped)
-                           : shell::withSkippedLines(skipped, outcome);
-}
-
-// The plot file's name, checked before anything is read when it is to be written.
-std::string plotFileOrFail(Tool tool, const std::string& file, bool writePlot) {
-    const auto plot = plotFileFor(tool, file);
+// The plot file to write, named as the window's "..." would name it, or none; a file that
+// gives no name fails even when no plot file is written, as the window could not run it.
+std::optional<std::string> plotToWrite(Tool tool, const std::string& file, bool writePlot) {
+    std::optional<std::string> plot = plotFileFor(tool, file);
     if (!plot)
         throw shell::RunTimeError(shell::ErrorKind::BadFileName,
                                   "no plot-file name can be made from " + file);
-    if (writePlot)
-        shell::checkOutputIsNotInput(file, *plot);
-    return *plot;
+    if (!writePlot)
+        return std::nullopt;
+    return plot;
 }
 
-// As the Instron window's "Go!".
+// As the Instron window's "Go!"; a run without a start of loading fails, as it writes no
+// plot file and its figures are not to be trusted.
 void reduceUniaxial(const UniaxialSettings& settings, ReducedTest& row, bool writePlot) {
     using namespace labtest;
-    const std::string plot = plotFileOrFail(Tool::Uniaxial, row.file, writePlot);
-    const UniaxialRecordFile file = readUniaxialRecords(row.file, settings.loadFactor);
-    const UniaxialRecords& records = file.records;
-    const UniaxialEvaluation evaluation =
-        evaluateUniaxialTest(records, settings.diameter, settings.length);
-    if (!evaluation.results) {
-        row.message = told(file.skipped, evaluation.message);
+    const std::optional<std::string> plot = plotToWrite(Tool::Uniaxial, row.file, writePlot);
+    // Before the plot file is written: a file whose moduli fail gets none.
+    std::optional<Moduli> moduli;
+    const UniaxialRun run = runUniaxialTest(
+        row.file, plot, [&] { return settings; },
+        [&](const UniaxialRecords& records, const UniaxialResults& results) {
+            if (results.firstRow)
+                moduli = computeModuli(uniaxialCurve(records, results));
+        });
+    row.message = run.message;
+    if (!moduli)
         return;
-    }
-    const UniaxialResults& r = *evaluation.results;
-    if (!r.firstRow) {
-        row.message = told(file.skipped, noLoadingMessage);
-        return;
-    }
-    const Moduli moduli = computeModuli(uniaxialCurve(records, r));
-    if (writePlot) {
-        const auto lastRow = static_cast<std::int32_t>(records.size() - 1);
-        writeUniaxialPlotFile(plot, settings.diameter, settings.length, r.area, records,
-                              r.compositeAxialStrain, *r.firstRow, lastRow);
-        row.plotFile = plot;
-    }
-    row.message = told(file.skipped, writePlot ? plot + " was created" : "");
+    const UniaxialResults& r = *run.evaluation.results;
+    if (run.plotWritten)
+        row.plotFile = *plot;
     row.figures = {0.0,
                    r.ucs,
                    r.ucs,
@@ -99,28 +85,28 @@ void reduceUniaxial(const UniaxialSettings& settings, ReducedTest& row, bool wri
                    r.poissonsRatio,
                    r.criticalCompressiveStrain,
                    r.criticalTensileStrain};
-    addModuli(row.figures, moduli);
+    addModuli(row.figures, *moduli);
     row.status = RowStatus::Ok;
 }
 
 // As the triaxial window's "Go!".
 void reduceTriaxial(const labtest::TriaxialSettings& settings, ReducedTest& row, bool writePlot) {
     using namespace labtest;
-    const std::string plot = plotFileOrFail(Tool::Triaxial, row.file, writePlot);
-    const TriaxialRecordFile file = readTriaxialRecords(row.file, settings);
-    const TriaxialRecords& records = file.records;
-    const TriaxialEvaluation evaluation =
-        evaluateTriaxialTest(records, deriveTriaxialConstants(settings).epslPa);
-    if (!evaluation.completed()) {
-        row.message = told(file.skipped, evaluation.message);
+    const std::optional<std::string> plot = plotToWrite(Tool::Triaxial, row.file, writePlot);
+    // Before the plot file is written: a file whose moduli fail gets none.
+    std::optional<Moduli> moduli;
+    const TriaxialRun run = runTriaxialTest(
+        row.file, plot, [&] { return settings; },
+        [&](const TriaxialRecords& records, const TriaxialEvaluation& evaluation) {
+            moduli = computeModuli(triaxialCurve(records, evaluation));
+        });
+    row.message = run.message;
+    if (!moduli)
         return;
-    }
-    const Moduli moduli = computeModuli(triaxialCurve(records, evaluation));
-    if (writePlot) {
-        writeTriaxialPlotFile(plot, records, evaluation.axialStrain, records.count());
-        row.plotFile = plot;
-    }
-    row.message = told(file.skipped, writePlot ? "Plot file was created" : "");
+    const TriaxialEvaluation& evaluation = run.evaluation;
+    const TriaxialRecords& records = run.file.records;
+    if (run.plotWritten)
+        row.plotFile = *plot;
     const TriaxialResults& r = evaluation.results;
     row.figures = {records[evaluation.marks.kp].confiningPressure / paPerMPa,
                    r.peakStrength,
@@ -128,7 +114,7 @@ void reduceTriaxial(const labtest::TriaxialSettings& settings, ReducedTest& row,
                    r.poissonsRatio,
                    r.criticalCompressiveStrain,
                    r.criticalExtensileStrain};
-    addModuli(row.figures, moduli);
+    addModuli(row.figures, *moduli);
     row.status = RowStatus::Ok;
 }
 

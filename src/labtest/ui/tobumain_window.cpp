@@ -2,12 +2,9 @@
 
 #include "labtest/charted_test.h"
 #include "labtest/ui/curve_window.h"
-#include "labtest/uniaxial_evaluation.h"
 #include "labtest/uniaxial_plot_file.h"
-#include "labtest/uniaxial_records.h"
+#include "labtest/uniaxial_run.h"
 #include "shell/number_text.h"
-#include "shell/output_name.h"
-#include "shell/record_file.h"
 #include "shell/ui/file_dialog.h"
 #include "shell/ui/tool_window.h"
 #include "shell/ui/window_registry.h"
@@ -83,36 +80,19 @@ using LastRun = std::shared_ptr<std::optional<ChartedTest>>;
 void go(ToolWindow& w, const LastRun& lastRun) {
     if (!bothNamesGiven(w, "Text10", noInputMessage, noOutputMessage))
         return;
-    shell::checkOutputIsNotInput(w.text("Text1"), w.text("Text2"));
-    const float diameter = w.readSingle("Text3");
-    const float length = w.readSingle("Text4");
-    const double loadFactor = w.isSelected("Option1") ? kiloNewtonLoadFactor : newtonLoadFactor;
-    const UniaxialRecordFile file = readUniaxialRecords(w.text("Text1"), loadFactor);
-    const UniaxialRecords& records = file.records;
-    // The message field tells the header lines and an incomplete last line the load skipped
-    // before the outcome.
-    const auto report = [&](std::string_view message) {
-        w.setText("Text10", shell::withSkippedLines(file.skipped, message));
-    };
-
-    const UniaxialEvaluation evaluation = evaluateUniaxialTest(records, diameter, length);
-    if (!evaluation.results) {
-        report(evaluation.message);
-        return;
-    }
-    const UniaxialResults& results = *evaluation.results;
-    showResults(w, results);
-    *lastRun = chartedUniaxialRun(records, results);
-    w.setControlEnabled("Command5", true);
-    if (!results.firstRow) {
-        report(noLoadingMessage);
-        return;
-    }
-    const std::string plotPath = w.text("Text2");
-    const auto lastRow = static_cast<std::int32_t>(records.size() - 1);
-    writeUniaxialPlotFile(plotPath, diameter, length, results.area, records,
-                          results.compositeAxialStrain, *results.firstRow, lastRow);
-    report(plotPath + " was created");
+    const UniaxialRun run = runUniaxialTest(
+        w.text("Text1"), w.text("Text2"),
+        [&w] {
+            return UniaxialSettings{w.readSingle("Text3"), w.readSingle("Text4"),
+                                    w.isSelected("Option1") ? kiloNewtonLoadFactor
+                                                            : newtonLoadFactor};
+        },
+        [&](const UniaxialRecords& records, const UniaxialResults& results) {
+            showResults(w, results);
+            *lastRun = chartedUniaxialRun(records, results);
+            w.setControlEnabled("Command5", true);
+        });
+    w.setText("Text10", run.message);
 }
 
 } // namespace

@@ -1,14 +1,10 @@
 #include "labtest/ui/triaxial_window.h"
 
 #include "labtest/charted_test.h"
-#include "labtest/triaxial_evaluation.h"
-#include "labtest/triaxial_plot_file.h"
-#include "labtest/triaxial_records.h"
+#include "labtest/triaxial_run.h"
 #include "labtest/triaxial_settings.h"
 #include "labtest/ui/curve_window.h"
 #include "shell/number_text.h"
-#include "shell/output_name.h"
-#include "shell/record_file.h"
 #include "shell/ui/file_dialog.h"
 #include "shell/ui/tool_window.h"
 #include "shell/ui/window_registry.h"
@@ -157,28 +153,19 @@ std::unique_ptr<ToolWindow> buildTriaxial(WindowRegistry& registry) {
     w.onClick("Command3", [&w, lastRun] {
         if (!bothNamesGiven(w, "Text10", noInputMessage, noOutputMessage))
             return;
-        shell::checkOutputIsNotInput(w.text("Text1"), w.text("Text2"));
-        const TriaxialSettings settings = readSettings(w);
-        const TriaxialRecordFile file = readTriaxialRecords(w.text("Text1"), settings);
-        const TriaxialRecords& records = file.records;
-        const TriaxialEvaluation evaluation =
-            evaluateTriaxialTest(records, deriveTriaxialConstants(settings).epslPa);
-        // The message field tells the header lines and an incomplete last line the load
-        // skipped before the outcome.
-        if (!evaluation.completed()) {
-            w.setText("Text10", shell::withSkippedLines(file.skipped, evaluation.message));
-            return;
-        }
-        const TriaxialResults& r = evaluation.results;
-        w.setText("Text5", shell::formatNumber(r.peakStrength, "####0.00"));
-        w.setText("Text6", shell::formatNumber(r.youngsModulus, "####0.00"));
-        w.setText("Text7", shell::formatNumber(r.poissonsRatio, "####0.00"));
-        w.setText("Text8", shell::formatNumber(r.criticalCompressiveStrain, "#0.00000"));
-        w.setText("Text9", shell::formatNumber(r.criticalExtensileStrain, "#0.00000"));
-        *lastRun = chartedTriaxialRun(records, evaluation);
-        w.setControlEnabled("Command5", true);
-        writeTriaxialPlotFile(w.text("Text2"), records, evaluation.axialStrain, records.count());
-        w.setText("Text10", shell::withSkippedLines(file.skipped, "Plot file was created"));
+        const TriaxialRun run = runTriaxialTest(
+            w.text("Text1"), w.text("Text2"), [&w] { return readSettings(w); },
+            [&](const TriaxialRecords& records, const TriaxialEvaluation& evaluation) {
+                const TriaxialResults& r = evaluation.results;
+                w.setText("Text5", shell::formatNumber(r.peakStrength, "####0.00"));
+                w.setText("Text6", shell::formatNumber(r.youngsModulus, "####0.00"));
+                w.setText("Text7", shell::formatNumber(r.poissonsRatio, "####0.00"));
+                w.setText("Text8", shell::formatNumber(r.criticalCompressiveStrain, "#0.00000"));
+                w.setText("Text9", shell::formatNumber(r.criticalExtensileStrain, "#0.00000"));
+                *lastRun = chartedTriaxialRun(records, evaluation);
+                w.setControlEnabled("Command5", true);
+            });
+        w.setText("Text10", run.message);
     });
     w.reportFailuresIn("Text10");
     w.setControlEnabled("Command5", false);
