@@ -32,7 +32,7 @@ void printLine(const std::string& line) {
 int usage(const std::string& message) {
     std::fprintf(stderr, "tobu press: %s\n", message.c_str());
     std::fprintf(stderr, "usage: tobu press WINDOW [NAME=TEXT | NAME(ROW,COLUMN)=TEXT | NAME(ROW) "
-                         "| --pick=PATH | --draw | NAME | --save-picture=FILE]...\n");
+                         "| --pick=PATH | --draw | NAME | --save-picture=FILE | OTHER:STEP]...\n");
     return kUsageError;
 }
 
@@ -92,6 +92,33 @@ std::optional<std::string> stepProblem(const ui::ToolWindow& window, const std::
     return "window " + window.name() + " has no text field, option button or check box " + name;
 }
 
+// A step for another window than the pressed one: "OTHER:STEP" (a colon before any '=').
+struct OtherWindowStep {
+    std::string window;
+    std::string step;
+};
+
+std::optional<OtherWindowStep> otherWindowStep(const std::string& step) {
+    if (startsWith(step, "-"))
+        return std::nullopt;
+    const auto colon = step.find(':');
+    if (colon == std::string::npos || colon > step.find('='))
+        return std::nullopt;
+    return OtherWindowStep{step.substr(0, colon), step.substr(colon + 1)};
+}
+
+// Checks a step for another window, building that window unseen (as writing a field of it
+// would); an empty result means it is valid.
+std::optional<std::string> otherStepProblem(ui::WindowRegistry& registry,
+                                            const OtherWindowStep& other) {
+    if (!registry.knows(other.window))
+        return "unknown window " + other.window + " in " + other.window + ":" + other.step;
+    if (startsWith(other.step, "-"))
+        return "a step for window " + other.window + " sets a field or choice or clicks, not " +
+               other.step;
+    return stepProblem(registry.window(other.window), other.step);
+}
+
 // The window whose picture --save-picture writes: the last one a click showed, when it has a
 // picture (the chart a "Mohr" button opens), or else the window the steps drive.
 ui::ToolWindow* pictureWindow(const ui::WindowRegistry& registry, const std::string& lastShown,
@@ -124,17 +151,23 @@ int runPress(const std::vector<std::string>& arguments) {
     ui::ToolWindow* window = registry.loaded(windowName);
 
     const std::vector<std::string> steps(arguments.begin() + 1, arguments.end());
-    for (const auto& step : steps)
-        if (const auto problem = stepProblem(*window, step))
+    for (const auto& step : steps) {
+        const auto other = otherWindowStep(step);
+        if (const auto problem =
+                other ? otherStepProblem(registry, *other) : stepProblem(*window, step))
             return usage(*problem);
+    }
 
     reporting = true;
     int status = 0;
     for (std::size_t i = 0; i < steps.size() && status == 0; ++i) {
-        const std::string& step = steps[i];
-        window = registry.loaded(windowName);
-        if (!window)
-            return usage("window " + windowName + " was closed before " + step);
+        if (!registry.loaded(windowName))
+            return usage("window " + windowName + " was closed before " + steps[i]);
+        // The window the step drives: the pressed one, or another one it names.
+        const auto other = otherWindowStep(steps[i]);
+        const std::string& targetName = other ? other->window : windowName;
+        const std::string& step = other ? other->step : steps[i];
+        window = &registry.window(targetName);
         if (startsWith(step, "--pick=")) {
             const std::string path = step.substr(7);
             desktop.queuePick(path.empty() ? std::nullopt
@@ -167,7 +200,7 @@ int runPress(const std::vector<std::string>& arguments) {
             const auto before = snapshot(*window);
             const std::map<std::string, std::string> was(before.begin(), before.end());
             const bool succeeded = window->click(step);
-            if (ui::ToolWindow* after = registry.loaded(windowName)) {
+            if (ui::ToolWindow* after = registry.loaded(targetName)) {
                 for (const auto& [name, text] : snapshot(*after)) {
                     const auto earlier = was.find(name);
                     if (earlier == was.end() || earlier->second != text)

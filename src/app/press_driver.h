@@ -10,6 +10,9 @@
 //   --save-picture=FILE saves the picture (drawing surface or chart) of the window a click
 //                       showed last, or else of the window itself, as PNG, SVG or PDF by the
 //                       file's extension
+//   OTHER:STEP          a field, choice, table or click step (not an option) on the window
+//                       named OTHER, such as one a click of the pressed window opens; OTHER is
+//                       built unseen when it is not open yet, and its click reports its fields
 // After each click: "NAME<TAB>TEXT" for every text field the click changed (Text fields in
 // the order of their numbers, then the others alphabetically), then for every table cell it
 // changed, with CR, LF, tab and

@@ -44,6 +44,11 @@ TEST(PressDriver, UsageErrorsExitWithTwoAndRunNothing) {
         {"sig2", "--frobnicate"},
         {"sig2", "--draw"}, // sig2 has no drawing surface
         {"sig2", "Text1=1", "Command1", "Label1"},
+        // Steps for another window: one the program has, with controls it has, and no option.
+        {"sig3main", "nosuchwindow:Check1=1"},
+        {"sig3main", "stereonet:Check9=1"},
+        {"sig3main", "stereonet:Check1=yes"},
+        {"sig3main", "stereonet:--draw"},
     };
     for (const auto& arguments : misuses) {
         const auto outcome = runPress(arguments);
@@ -51,6 +56,17 @@ TEST(PressDriver, UsageErrorsExitWithTwoAndRunNothing) {
         EXPECT_TRUE(outcome.lines.empty());
         EXPECT_FALSE(outcome.errorText.empty());
     }
+}
+
+// A step can drive another window: the stereonet's choices before and after the click that
+// shows it, with a colon in a field's text still a field step of the pressed window.
+TEST(PressDriver, StepsForAnotherWindowNameItBeforeAColon) {
+    const auto outcome =
+        runPress({"sig3main", "stereonet:Option2=1", "Text7=30", "Text8=90", "Text9=45",
+                  "Text10=20", "Text11=0", "Text12=90", "Text13=10", "Text14=180", "Text15=45",
+                  "Command11", "stereonet:Check1=1", "stereonet:Command2", "Text16=see: here"});
+    EXPECT_EQ(outcome.exitStatus, 0) << outcome.errorText;
+    EXPECT_EQ(outcome.lines, (Lines{"!show stereonet", "!clipboard"}));
 }
 
 // What a field or a file holds is quoted in error details; a line break there must not split

@@ -76,6 +76,25 @@ TEST(SavePicturePress, TheStereonetWindowInEveryFormat) {
     EXPECT_TRUE(isPdfWithAPage(saved.pdf));
 }
 
+// The window's choices, set through steps for it, are in the saved picture.
+TEST(SavePicturePress, TheStereonetWindowWithNetAndGreatCircles) {
+    const ScratchFolder folder;
+    std::vector<std::string> steps{"sig3main"};
+    steps.insert(steps.end(), kTensor.begin(), kTensor.end());
+    steps.insert(steps.end(), {"Command1", "Command11", "stereonet:Option2=1", "stereonet:Check1=1",
+                               "stereonet:Check2=1"});
+    const Saved saved = saveAll(steps, folder);
+    const auto elements = svgElements(saved.svg);
+    EXPECT_EQ(elements.count("error"), 0u);
+    // The cross and the triangle, the net's 8 circles of 72 segments and 32 radial lines, the
+    // three principal planes' half circles of 90.
+    EXPECT_EQ(elements.at("polyline"), 5 + 8 * 72 + 32 + 3 * 90);
+    EXPECT_EQ(svgTexts(saved.svg).back(), "Equal area, lower hemisphere");
+    // Lines drawn alike share one group of the document, so the file stays small.
+    EXPECT_LT(elements.at("g"), 40);
+    EXPECT_TRUE(isPdfWithAPage(saved.pdf));
+}
+
 // The map's SVG holds one element for each drawing operation the run printed.
 TEST(SavePicturePress, TheContourMapInEveryFormat) {
     const ScratchFolder folder;

@@ -28,6 +28,13 @@ int deviceEdge(double logical, double ratio, int limit) {
     return qRound(device);
 }
 
+// Changes the hint only when it differs: every change starts a new group in an SVG, and a
+// net of a thousand lines would otherwise be a thousand groups.
+void antialias(QPainter& p, bool on) {
+    if (p.testRenderHint(QPainter::Antialiasing) != on)
+        p.setRenderHint(QPainter::Antialiasing, on);
+}
+
 } // namespace
 
 void fillImageRect(QImage& image, const QRectF& rect, const QColor& colour) {
@@ -135,7 +142,7 @@ void PictureBox::paintOperation(QPainter& p, const Operation& op, const QString&
     using Kind = Operation::Kind;
     switch (op.kind) {
     case Kind::Line: {
-        p.setRenderHint(QPainter::Antialiasing, false);
+        antialias(p, false);
         p.setPen(QPen(toColour(op.colour), penWidth));
         // Only the part that can show goes to the rasteriser: ends far outside the picture (a
         // huge line length) would overflow its coordinates and the whole line would vanish.
@@ -150,7 +157,7 @@ void PictureBox::paintOperation(QPainter& p, const Operation& op, const QString&
         break;
     }
     case Kind::Box:
-        p.setRenderHint(QPainter::Antialiasing, false);
+        antialias(p, false);
         p.setPen(QPen(Qt::black, penWidth));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(toPixels(op.a), toPixels(op.b)).normalized());
@@ -158,14 +165,14 @@ void PictureBox::paintOperation(QPainter& p, const Operation& op, const QString&
     case Kind::Fill: {
         // As fillImageRect does it on screen, held to the picture so no far-off corner
         // overflows the target.
-        p.setRenderHint(QPainter::Antialiasing, false);
+        antialias(p, false);
         const QRectF whole = QRectF(QPointF(-1, -1), QSizeF(size()) + QSizeF(2, 2));
         p.fillRect(QRectF(toPixels(op.a), toPixels(op.b)).normalized().intersected(whole),
                    toColour(op.colour));
         break;
     }
     case Kind::Circle: {
-        p.setRenderHint(QPainter::Antialiasing, true);
+        antialias(p, true);
         p.setPen(QPen(Qt::black, penWidth));
         p.setBrush(Qt::NoBrush);
         const double r = unitsToPixels(static_cast<double>(op.b.x));
@@ -173,7 +180,7 @@ void PictureBox::paintOperation(QPainter& p, const Operation& op, const QString&
         break;
     }
     case Kind::Print: {
-        p.setRenderHint(QPainter::Antialiasing, false);
+        antialias(p, false);
         p.setFont(font_);
         p.setPen(Qt::black);
         const QFontMetricsF metrics(font_, p.device());
