@@ -2,6 +2,7 @@
 
 #include "app/command_text.h"
 #include "batch/batch_reduction.h"
+#include "batch/record_folder.h"
 #include "batch/results_csv.h"
 #include "shell/atomic_file.h"
 #include "shell/run_time_error.h"
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <system_error>
 
 namespace tobu::app {
 
@@ -21,17 +23,19 @@ constexpr int kUsageError = 2;
 
 constexpr const char* usageLine =
     "usage: tobu reduce uniaxial|triaxial [--SETTING=VALUE]... [--settings=FILE] [--no-plot]\n"
-    "                   [--out=FILE.csv] FILE...   (--help for more)\n";
+    "                   [--out=FILE.csv] FILE|FOLDER...   (--help for more)\n";
 
 constexpr const char* helpIntro =
     R"(usage: tobu reduce uniaxial|triaxial [--SETTING=VALUE]... [--settings=FILE]
-                   [--no-plot] [--out=FILE.csv] FILE...
+                   [--no-plot] [--out=FILE.csv] FILE|FOLDER...
 
 Reduces each record FILE as the tool window's "Go!" reduces it with the same settings:
 uniaxial as the Instron window, triaxial as the Triaxial window. Each plot file is written
 where the window's "..." would name it (uniaxial: the name's last three characters replaced
 by "plt"; triaxial: its extension replaced by ".plt"), byte for byte as the window writes
-it. Files are reduced in parallel on all cores.
+it. Files are reduced in parallel on all cores. A FOLDER stands for its record files
+(uniaxial: *.raw, triaxial: *.dat, any case; not in subfolders) in name order, as the Batch
+window's "Add folder..." takes them.
 
 Output: CSV (RFC 4180, CR LF lines) with a header row and one row per FILE in the order
 given: file, status (ok or failed), message (the run's message or the error), the figures,
@@ -102,6 +106,30 @@ struct Request {
     std::vector<std::string> files;
 };
 
+// Puts each folder's record files in its place; the message of a usage error (a folder that
+// cannot be read or holds no record file), or nothing.
+std::optional<std::string> withFoldersOpened(Request& request) {
+    std::vector<std::string> files;
+    for (const std::string& argument : request.files) {
+        std::error_code notFolder;
+        if (!std::filesystem::is_directory(argument, notFolder)) {
+            files.push_back(argument);
+            continue;
+        }
+        try {
+            const std::vector<std::string> inFolder = batch::recordFilesIn(request.tool, argument);
+            if (inFolder.empty())
+                return "the folder " + argument + " holds no " +
+                       std::string(batch::recordPattern(request.tool)) + " file";
+            files.insert(files.end(), inFolder.begin(), inFolder.end());
+        } catch (const shell::RunTimeError& error) {
+            return std::string(error.what());
+        }
+    }
+    request.files = std::move(files);
+    return std::nullopt;
+}
+
 // The arguments after the tool's name; the message of a usage error, or nothing.
 std::optional<std::string> parse(const std::vector<std::string>& arguments, Request& request) {
     std::optional<std::string> settingsFile;
@@ -142,7 +170,7 @@ std::optional<std::string> parse(const std::vector<std::string>& arguments, Requ
         request.texts[key] = text;
     if (request.files.empty())
         return "no file named";
-    return std::nullopt;
+    return withFoldersOpened(request);
 }
 
 } // namespace

@@ -215,6 +215,36 @@ TEST(ReduceCommand, TheCsvGoesToTheOutFileAndFeedsTheEnvelope) {
     EXPECT_EQ(envelope.lines.front(), "n\t5");
 }
 
+// A folder gives the rows of its record files in name order, as they would be named one by
+// one; an earlier run's plot files, other files and subfolders beside them are left alone.
+TEST(ReduceCommand, AFolderStandsForItsRecordFilesInNameOrder) {
+    const ScratchFolder folder;
+    const fs::path tests = folder.path() / "granite";
+    fs::create_directories(tests / "older");
+    for (const char* name : {"granite_u2.raw", "granite_u1.raw"})
+        fs::copy_file(example(name), tests / name);
+    fs::copy_file(example("granite_u1.raw"), tests / "older" / "granite_u0.raw");
+    fs::copy_file(example("granite_t05.dat"), tests / "granite_t05.dat");
+    folder.write("granite/notes.txt", "specimens from the north quarry\n");
+    folder.write("granite/granite_u1.plt", "an earlier run\r\n");
+    const std::string single =
+        folder.write("single.raw", ScratchFolder::read(example("granite_u2.raw")));
+
+    const PressOutcome byFolder = runCommand({"reduce", "uniaxial", single, tests.string()});
+    const PressOutcome byName =
+        runCommand({"reduce", "uniaxial", single, (tests / "granite_u1.raw").string(),
+                    (tests / "granite_u2.raw").string()});
+    EXPECT_EQ(byFolder.exitStatus, 0) << byFolder.errorText;
+    ASSERT_EQ(byFolder.lines.size(), 4u);
+    EXPECT_EQ(byFolder.lines, byName.lines);
+    EXPECT_TRUE(byFolder.lines[2].starts_with((tests / "granite_u1.raw").string() + ",ok,"));
+
+    const PressOutcome triaxial = runCommand({"reduce", "triaxial", tests.string()});
+    EXPECT_EQ(triaxial.exitStatus, 0) << triaxial.errorText;
+    ASSERT_EQ(triaxial.lines.size(), 2u);
+    EXPECT_TRUE(triaxial.lines[1].starts_with((tests / "granite_t05.dat").string() + ",ok,"));
+}
+
 TEST(ReduceCommand, UsageErrorsExitWithTwoAndWriteNothing) {
     const ScratchFolder folder;
     const std::string input =
@@ -228,7 +258,8 @@ TEST(ReduceCommand, UsageErrorsExitWithTwoAndWriteNothing) {
           {"reduce", "uniaxial", "--load=kn", input},
           {"reduce", "triaxial", "--epsl=x", input},
           {"reduce", "triaxial", "--settings=" + bad, input},
-          {"reduce", "triaxial", "--out=", input}}) {
+          {"reduce", "triaxial", "--out=", input},
+          {"reduce", "uniaxial", input, folder.path().string()}}) {
         const PressOutcome outcome = runCommand(arguments);
         EXPECT_EQ(outcome.exitStatus, 2) << arguments.back();
         EXPECT_TRUE(outcome.lines.empty()) << arguments.back();
