@@ -149,44 +149,54 @@ inline bool isTooLargeForSingle(const char* p, const char* end) {
     return exponent + written >= 0;
 }
 
-// The usual data item, a decimal of at most 2^53 in its digits and at most 22 decimals,
-// without exponent, converted the way fast number parsers do (Clinger's fast path): its
-// digits as a whole number and the power of ten are both exact Doubles, so the one division
-// gives the Double nearest to the item. Every point halfway between two Singles is a Double
-// too, so that Double lies on the same side of each of them as the item itself, and rounding
-// it to a Single gives the Single nearest to the item -- unless it lands on a halfway point
-// exactly, which is left to from_chars with everything else (more digits, an exponent, text
-// that is not a number). The result is the very value from_chars gives.
+// The usual data item, a decimal of at most fifteen digits without exponent, converted the
+// way fast number parsers do (Clinger's fast path): its digits as a whole number and the
+// power of ten are both exact Doubles, so the one division gives the Double nearest to the
+// item. Every point halfway between two Singles is a Double too, so that Double lies on the
+// same side of each of them as the item itself, and rounding it to a Single gives the Single
+// nearest to the item -- unless it lands on a halfway point exactly, which is left to
+// from_chars with everything else (more digits, an exponent, text that is not a number).
+// The result is the very value from_chars gives.
 inline bool parseShortDecimal(const char* q, const char* end, float& value, const char*& stop) {
-    static constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    constexpr std::uint64_t exactLimit = std::uint64_t{1} << 53;
+    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr double inversePowersOfTen[] = {1e0,   1e-1,  1e-2,  1e-3, 1e-4,  1e-5,
+                                                    1e-6,  1e-7,  1e-8,  1e-9, 1e-10, 1e-11,
+                                                    1e-12, 1e-13, 1e-14, 1e-15};
+    // Fifteen digits stay below 2^53; the count is checked once, after the digits.
+    constexpr std::ptrdiff_t exactDigits = 15;
     std::uint64_t digits = 0;
     const char* r = q;
-    for (; r != end && isDigit(*r); ++r) {
+    for (; r != end && isDigit(*r); ++r)
         digits = digits * 10 + static_cast<std::uint64_t>(*r - '0');
-        if (digits > exactLimit)
-            return false;
-    }
-    const bool wholeDigits = r != q;
+    const std::ptrdiff_t wholeDigits = r - q;
     std::ptrdiff_t decimals = 0;
     if (r != end && *r == '.') {
         const char* first = ++r;
-        for (; r != end && isDigit(*r); ++r) {
+        for (; r != end && isDigit(*r); ++r)
             digits = digits * 10 + static_cast<std::uint64_t>(*r - '0');
-            if (digits > exactLimit)
-                return false;
-        }
         decimals = r - first;
     }
-    if ((!wholeDigits && decimals == 0) || decimals > 22 || (r != end && !isItemEnd(*r)))
+    if ((wholeDigits == 0 && decimals == 0) || wholeDigits + decimals > exactDigits ||
+        (r != end && !isItemEnd(*r)))
         return false;
-    const double nearest = static_cast<double>(digits) / powersOfTen[decimals];
     // A Single has 24 significant bits and a Double 53: a halfway point between Singles has
     // only its 25th bit set among the 29 bits the Single drops.
     constexpr std::uint64_t droppedBits = (std::uint64_t{1} << 29) - 1;
     constexpr std::uint64_t halfway = std::uint64_t{1} << 28;
+    // Most items need no division: scaled by the Double nearest to 10^-decimals, the digits
+    // come within three units of the last place (counted on the Double's bits) of their exact
+    // value, the power's rounding and the product's together. Unless a halfway point lies
+    // within eight units of the product, the exact value is on its side of every halfway
+    // point and rounds to the same Single.
+    const double scaled = static_cast<double>(digits) * inversePowersOfTen[decimals];
+    constexpr std::uint64_t margin = 8;
+    if ((std::bit_cast<std::uint64_t>(scaled) & droppedBits) - (halfway - margin) > 2 * margin) {
+        value = static_cast<float>(scaled);
+        stop = r;
+        return true;
+    }
+    const double nearest = static_cast<double>(digits) / powersOfTen[decimals];
     if ((std::bit_cast<std::uint64_t>(nearest) & droppedBits) == halfway)
         return false;
     value = static_cast<float>(nearest);
@@ -200,18 +210,15 @@ inline float withSign(float value, bool negative) {
                                 (static_cast<std::uint32_t>(negative) << 31));
 }
 
-// Converts the item that starts at p (p != end, *p neither a blank nor a line end).
-inline ParsedItem parseItem(const char* p, const char* end) {
-    // Skipped without a branch: signs come as often as not in data.
-    const bool negative = *p == '-';
-    const char* q = p + (negative || *p == '+');
+// A number text that parseShortDecimal leaves (more digits, an exponent, a halfway point),
+// or text that is not a number, from q (past the sign) on. Out of line, so that the usual
+// item's value stays in a register.
+[[gnu::noinline]] inline ParsedItem parseOtherItem(const char* q, const char* end, bool negative) {
     // Requiring a digit or a full stop here keeps out what from_chars accepts beyond the
     // number-text rules: inf, nan and a second sign. Everything else it accepts is a number
     // text, and it stops exactly where the text does.
     if (q != end && (isDigit(*q) || *q == '.')) {
         float value = 0.0f;
-        if (const char* stop = nullptr; parseShortDecimal(q, end, value, stop))
-            return {withSign(value, negative), stop, ItemValue::Number};
         const auto [stop, error] = std::from_chars(q, end, value);
         if (stop == end || isItemEnd(*stop)) {
             if (error == std::errc{})
@@ -224,6 +231,17 @@ inline ParsedItem parseItem(const char* p, const char* end) {
         }
     }
     return {0.0f, itemEnd(q, end), ItemValue::NotNumber};
+}
+
+// Converts the item that starts at p (p != end, *p neither a blank nor a line end).
+inline ParsedItem parseItem(const char* p, const char* end) {
+    // Skipped without a branch: signs come as often as not in data.
+    const bool negative = *p == '-';
+    const char* q = p + (negative || *p == '+');
+    float value = 0.0f;
+    if (const char* stop = nullptr; parseShortDecimal(q, end, value, stop))
+        return {withSign(value, negative), stop, ItemValue::Number};
+    return parseOtherItem(q, end, negative);
 }
 
 // The item's text for an error detail, cut short when it is long; a control character (a NUL,
