@@ -4,6 +4,11 @@
 #include "contour/direction_line.h"
 #include "contour/palette.h"
 #include "shell/number_text.h"
+#include "shell/run_time_error.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
 
 namespace tobu::contour {
 
@@ -38,13 +43,34 @@ void drawCells(shell::Surface& surface, const shell::NumericTable& table,
     const std::size_t yc = checkedColumn(settings.yColumn, "the y column");
     const std::size_t zc = checkedColumn(settings.zColumn, "the z column");
     const std::size_t rows = table.lineCount();
-    for (std::size_t r = 1; r <= rows; ++r) {
-        const CellCorners cell =
-            cellCorners(static_cast<double>(table.cell(r, xc)),
-                        static_cast<double>(table.cell(r, yc)), settings.mesh, scale);
-        const int k = classOf(table.cell(r, zc), classes);
-        surface.fill({cell.x1, cell.y1}, {cell.x2, cell.y2}, classColour(k, settings.palette));
+    // Classes below 0 have the colour of 0, those above the top one its colour.
+    constexpr int kTopClass = 9;
+    std::array<shell::Rgb, kTopClass + 1> colours;
+    for (int k = 0; k <= kTopClass; ++k)
+        colours[static_cast<std::size_t>(k)] = classColour(k, settings.palette);
+    // Small enough to stay in the cache between being filled here and drawn there.
+    constexpr std::size_t kBatch = 4096;
+    std::vector<shell::FilledBox> cells;
+    cells.reserve(std::min(rows, kBatch));
+    try {
+        for (std::size_t r = 1; r <= rows; ++r) {
+            const CellCorners cell =
+                cellCorners(static_cast<double>(table.cell(r, xc)),
+                            static_cast<double>(table.cell(r, yc)), settings.mesh, scale);
+            const int k = std::clamp(classOf(table.cell(r, zc), classes), 0, kTopClass);
+            cells.push_back(
+                {{cell.x1, cell.y1}, {cell.x2, cell.y2}, colours[static_cast<std::size_t>(k)]});
+            if (cells.size() == kBatch) {
+                surface.fillBoxes(cells);
+                cells.clear();
+            }
+        }
+    } catch (const shell::RunTimeError&) {
+        // The cells before the one that failed are drawn, as they would be one by one.
+        surface.fillBoxes(cells);
+        throw;
     }
+    surface.fillBoxes(cells);
 }
 
 void drawDirectionLines(shell::Surface& surface, const shell::NumericTable& table,

@@ -15,7 +15,8 @@ namespace tobu::contour {
 
 // The white box (0, 0)-(10000, 10000), then the cell of every row 1..lineCount in order,
 // filled with the colour of its z class in the settings' palette; later rows paint over
-// earlier ones. Uses xColumn, yColumn, zColumn, mesh and palette.
+// earlier ones. The cells go to the surface's fillBoxes a batch at a time. Uses xColumn,
+// yColumn, zColumn, mesh and palette.
 void drawCells(shell::Surface& surface, const shell::NumericTable& table,
                const ContourSettings& settings, const MapScale& scale, const ZClasses& classes);
 

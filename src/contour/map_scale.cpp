@@ -55,16 +55,13 @@ MapScale computeMapScale(double xmin, double xmax, double ymin, double ymax, dou
     return scale;
 }
 
-CellCorners cellCorners(double x, double y, double mesh, const MapScale& scale) {
-    const double ex = scale.ex;
-    const double ey = scale.ey;
-    const double s = scale.s;
+CellCorners checkedCellCorners(double x1, double y1, double x2, double y2) {
     const char* what = "a cell corner on the map";
     return {
-        shell::checkedSingle(kMapLeft + ex * s * (x - scale.xmin), what),
-        shell::checkedSingle(kMapBottom - ey * s * (y - scale.ymin), what),
-        shell::checkedSingle(kMapLeft + ex * s * (x + mesh - scale.xmin), what),
-        shell::checkedSingle(kMapBottom - ey * s * (y + mesh - scale.ymin), what),
+        shell::checkedSingle(x1, what),
+        shell::checkedSingle(y1, what),
+        shell::checkedSingle(x2, what),
+        shell::checkedSingle(y2, what),
     };
 }
 

@@ -4,7 +4,10 @@
 // axes, chosen so that the longer data range plus one mesh spans 8000 surface units. A
 // reversed range (min above max) runs its axis the other way from the same origin.
 
+#include "shell/checked_math.h"
 #include "shell/numeric_table.h"
+
+#include <cmath>
 
 #include <cstddef>
 #include <cstdint>
@@ -51,9 +54,29 @@ FoundXYRange computeXYRange(const shell::NumericTable& table, std::size_t rows,
 // that is not, raises overflow.
 MapScale computeMapScale(double xmin, double xmax, double ymin, double ymax, double mesh);
 
+// The corners rounded to Singles, in the order given; the first that does not fit a Single
+// raises overflow.
+CellCorners checkedCellCorners(double x1, double y1, double x2, double y2);
+
 // x1 = 1700 + ex·s·(x − xmin), x2 = 1700 + ex·s·(x + mesh − xmin),
 // y1 = 9700 − ey·s·(y − ymin), y2 = 9700 − ey·s·(y + mesh − ymin), computed in double and
-// rounded to Singles; a corner that does not fit a Single raises overflow.
-CellCorners cellCorners(double x, double y, double mesh, const MapScale& scale);
+// rounded to Singles; a corner that does not fit a Single raises overflow. Inline: a map
+// works out a million cells.
+inline CellCorners cellCorners(double x, double y, double mesh, const MapScale& scale) {
+    const double ex = scale.ex;
+    const double ey = scale.ey;
+    const double s = scale.s;
+    const double x1 = kMapLeft + ex * s * (x - scale.xmin);
+    const double y1 = kMapBottom - ey * s * (y - scale.ymin);
+    const double x2 = kMapLeft + ex * s * (x + mesh - scale.xmin);
+    const double y2 = kMapBottom - ey * s * (y + mesh - scale.ymin);
+    // One comparison each (false for a value that is not a number); a corner that does not
+    // fit is named by the checked way.
+    const auto fits = [](double v) { return std::fabs(v) < shell::kSingleLimit; };
+    if (fits(x1) && fits(y1) && fits(x2) && fits(y2))
+        return {static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
+                static_cast<float>(y2)};
+    return checkedCellCorners(x1, y1, x2, y2);
+}
 
 } // namespace tobu::contour

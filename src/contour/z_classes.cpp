@@ -46,7 +46,7 @@ ZClasses makeZClasses(double zmin, double zmax, std::int16_t division, bool sing
     return classes;
 }
 
-int classOf(float z, const ZClasses& classes) {
+int checkedClassOf(float z, const ZClasses& classes) {
     const char* what = "the class of a z value, (z − Min) / class width";
     const double difference =
         classes.singleDifference

@@ -1,7 +1,11 @@
 #pragma once
 // The z range of the data and the ten value classes the map colours.
 
+#include "shell/checked_math.h"
 #include "shell/numeric_table.h"
+
+#include <cmath>
+#include <limits>
 
 #include <cstddef>
 #include <cstdint>
@@ -39,6 +43,26 @@ ZClasses makeZClasses(double zmin, double zmax, std::int16_t division, bool sing
 // floor are in double. w = 0 raises division by zero, or overflow when z = zmin (0/0); a
 // quotient that is not finite raises overflow. Classes beyond the range of int saturate,
 // which changes no colour.
-int classOf(float z, const ZClasses& classes);
+int checkedClassOf(float z, const ZClasses& classes);
+
+// The same, inline for a map's million values: one subtraction, one division and a floor,
+// unless a step may fail, which the checked way then names.
+inline int classOf(float z, const ZClasses& classes) {
+    const double difference =
+        classes.singleDifference
+            ? static_cast<double>(z) - static_cast<double>(static_cast<float>(classes.zmin))
+            : static_cast<double>(z) - classes.zmin;
+    if (classes.w != 0.0 && std::fabs(difference) < shell::kSingleLimit) {
+        const double k = std::floor((classes.singleDifference
+                                         ? static_cast<double>(static_cast<float>(difference))
+                                         : difference) /
+                                    classes.w);
+        constexpr double lowest = std::numeric_limits<int>::min();
+        constexpr double highest = std::numeric_limits<int>::max();
+        if (k > lowest && k < highest)
+            return static_cast<int>(k);
+    }
+    return checkedClassOf(z, classes);
+}
 
 } // namespace tobu::contour

@@ -3,7 +3,6 @@
 #include "shell/run_time_error.h"
 
 #include <cmath>
-#include <limits>
 #include <string>
 
 namespace tobu::shell {
@@ -32,10 +31,7 @@ double checkedFinite(double x, std::string_view what) {
 
 float checkedSingle(double x, std::string_view what) {
     checkedFinite(x, what);
-    // Halfway between the largest Single and the next power of two rounds to even, which
-    // is infinity; anything below it rounds to a finite Single.
-    const double limit = static_cast<double>(std::numeric_limits<float>::max()) + 0x1p103;
-    if (std::fabs(x) >= limit)
+    if (std::fabs(x) >= kSingleLimit)
         throw RunTimeError(ErrorKind::Overflow, std::string(what) + " does not fit a Single");
     return static_cast<float>(x);
 }

@@ -3,6 +3,7 @@
 // root of a negative or a result too large to hold never reaches a field as inf or nan.
 // `what` names the quantity in the message ("the slope sy/sx", "2·a").
 
+#include <limits>
 #include <string_view>
 
 namespace tobu::shell {
@@ -19,5 +20,10 @@ double checkedFinite(double x, std::string_view what);
 
 // x rounded to a Single, or overflow when it does not fit.
 float checkedSingle(double x, std::string_view what);
+
+// The magnitude from which a Double no longer rounds to a finite Single: halfway between the
+// largest Single and the next power of two rounds to even, which is infinity.
+inline constexpr double kSingleLimit =
+    static_cast<double>(std::numeric_limits<float>::max()) + 0x1p103;
 
 } // namespace tobu::shell

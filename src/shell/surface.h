@@ -6,6 +6,7 @@
 // the next line, one that does not moves it to just after the text.
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace tobu::shell {
@@ -23,6 +24,13 @@ struct PointF {
     friend bool operator==(const PointF&, const PointF&) = default;
 };
 
+// A box filled in one colour: one cell of a map.
+struct FilledBox {
+    PointF corner1;
+    PointF corner2;
+    Rgb colour;
+};
+
 class Surface {
 public:
     virtual ~Surface() = default;
@@ -33,6 +41,12 @@ public:
     // An outline in the foreground colour.
     virtual void box(PointF corner1, PointF corner2) = 0;
     virtual void fill(PointF corner1, PointF corner2, Rgb colour) = 0;
+    // The boxes in order, each as fill() draws it. A map hands its cells over a batch at a
+    // time, so that a surface can draw them in one pass instead of a call each.
+    virtual void fillBoxes(std::span<const FilledBox> boxes) {
+        for (const FilledBox& box : boxes)
+            fill(box.corner1, box.corner2, box.colour);
+    }
     // An outline in the foreground colour.
     virtual void circle(PointF centre, float radius) = 0;
     virtual void setTextPosition(PointF position) = 0;

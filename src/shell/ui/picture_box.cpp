@@ -23,7 +23,7 @@ QColor toColour(shell::Rgb c) {
 
 // One edge in device pixels, rounded as the raster engine rounds a filled rectangle's
 // edges, and held within a pixel of the image so that no far-off coordinate overflows.
-int deviceEdge(double logical, double ratio, int limit) {
+[[gnu::always_inline]] inline int deviceEdge(double logical, double ratio, int limit) {
     const double device = std::clamp(logical * ratio, -1.0, static_cast<double>(limit) + 1.0);
     return qRound(device);
 }
@@ -35,6 +35,52 @@ void antialias(QPainter& p, bool on) {
         p.setRenderHint(QPainter::Antialiasing, on);
 }
 
+// The device pixels a filled rectangle covers, clipped to the image; empty when x1 >= x2 or
+// y1 >= y2.
+struct PixelSpan {
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+    bool empty() const { return x1 >= x2 || y1 >= y2; }
+};
+
+// The span of a rectangle given its edges in logical pixels, as QPainter::fillRect covers
+// it without antialiasing.
+[[gnu::always_inline]] inline PixelSpan pixelSpan(double left, double top, double right,
+                                                  double bottom, double ratio, int width,
+                                                  int height) {
+    if (std::isnan(left) || std::isnan(top) || std::isnan(right) || std::isnan(bottom))
+        return {};
+    int x1 = deviceEdge(left, ratio, width);
+    int x2 = deviceEdge(right, ratio, width);
+    int y1 = deviceEdge(top, ratio, height);
+    int y2 = deviceEdge(bottom, ratio, height);
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    return {std::max(x1, 0), std::max(y1, 0), std::min(x2, width), std::min(y2, height)};
+}
+
+// Fills the span of an RGB32 image whose first line is at bits.
+void fillSpan(uchar* bits, qsizetype bytesPerLine, const PixelSpan& span, QRgb pixel) {
+    for (int y = span.y1; y < span.y2; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
+        std::fill(line + span.x1, line + span.x2, pixel);
+    }
+}
+
+// The two edges along one axis of QRectF(a, b).normalized(), computed as it computes them:
+// the far edge is the near one plus the size, which may differ from the corner in the last
+// bit.
+std::pair<double, double> normalizedEdges(double a, double b) {
+    const double size = b - a;
+    if (size < 0)
+        return {a + size, (a + size) + -size};
+    return {a, a + size};
+}
+
 } // namespace
 
 void fillImageRect(QImage& image, const QRectF& rect, const QColor& colour) {
@@ -43,29 +89,10 @@ void fillImageRect(QImage& image, const QRectF& rect, const QColor& colour) {
         painter.fillRect(rect, colour);
         return;
     }
-    if (std::isnan(rect.left()) || std::isnan(rect.top()) || std::isnan(rect.right()) ||
-        std::isnan(rect.bottom()))
-        return;
-    const double ratio = image.devicePixelRatio();
-    int x1 = deviceEdge(rect.left(), ratio, image.width());
-    int x2 = deviceEdge(rect.right(), ratio, image.width());
-    int y1 = deviceEdge(rect.top(), ratio, image.height());
-    int y2 = deviceEdge(rect.bottom(), ratio, image.height());
-    if (x2 < x1)
-        std::swap(x1, x2);
-    if (y2 < y1)
-        std::swap(y1, y2);
-    x1 = std::max(x1, 0);
-    y1 = std::max(y1, 0);
-    x2 = std::min(x2, image.width());
-    y2 = std::min(y2, image.height());
-    if (x1 >= x2 || y1 >= y2)
-        return;
-    const QRgb pixel = colour.rgb();
-    for (int y = y1; y < y2; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        std::fill(line + x1, line + x2, pixel);
-    }
+    const PixelSpan span = pixelSpan(rect.left(), rect.top(), rect.right(), rect.bottom(),
+                                     image.devicePixelRatio(), image.width(), image.height());
+    if (!span.empty())
+        fillSpan(image.bits(), image.bytesPerLine(), span, colour.rgb());
 }
 
 PictureBox::PictureBox(QWidget* parent, int widthTwips, int heightTwips,
@@ -79,15 +106,6 @@ PictureBox::PictureBox(QWidget* parent, int widthTwips, int heightTwips,
     image_.setDevicePixelRatio(ratio);
     image_.fill(background_);
     setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-QPointF PictureBox::toPixels(shell::PointF point) const {
-    return QPointF(unitsToPixels(static_cast<double>(point.x) - scale_.left),
-                   unitsToPixels(static_cast<double>(point.y) - scale_.top));
-}
-
-double PictureBox::unitsToPixels(double units) const {
-    return units * scale_.twipsPerUnit / kTwipsPerPixel;
 }
 
 // The operation's text is only made when someone listens: a map draws a million cells.
@@ -124,6 +142,7 @@ void PictureBox::restore(const Snapshot& earlier) {
     position_ = earlier.position;
     operations_ = earlier.operations;
     texts_ = earlier.texts;
+    boxes_ = earlier.boxes;
     changed();
 }
 
@@ -132,6 +151,7 @@ void PictureBox::cls() {
     image_.fill(background_);
     operations_.clear();
     texts_.clear();
+    boxes_.clear();
     position_ = shell::PointF{scale_.left, scale_.top};
     tell([] { return std::string("cls"); });
     changed();
@@ -161,6 +181,8 @@ void PictureBox::paintOperation(QPainter& p, const Operation& op, const QString&
         p.setPen(QPen(Qt::black, penWidth));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(toPixels(op.a), toPixels(op.b)).normalized());
+        break;
+    case Kind::FilledBoxes: // paintPicture hands them over box by box, as fills
         break;
     case Kind::Fill: {
         // As fillImageRect does it on screen, held to the picture so no far-off corner
@@ -216,6 +238,40 @@ void PictureBox::fill(shell::PointF corner1, shell::PointF corner2, shell::Rgb c
     changed();
 }
 
+void PictureBox::fillBoxes(std::span<const shell::FilledBox> boxes) {
+    if (boxes.empty())
+        return;
+    record(Operation{Operation::Kind::FilledBoxes, {}, {}, {}});
+    boxes_.emplace_back(boxes.begin(), boxes.end());
+    finishPainting();
+    if (image_.format() != QImage::Format_RGB32) {
+        for (const shell::FilledBox& box : boxes)
+            fillImageRect(image_, QRectF(toPixels(box.corner1), toPixels(box.corner2)).normalized(),
+                          toColour(box.colour));
+    } else {
+        // What fill() does for each box, without a call, a QRectF or a QColor for any.
+        const double ratio = image_.devicePixelRatio();
+        const int width = image_.width();
+        const int height = image_.height();
+        uchar* const bits = image_.bits();
+        const qsizetype bytesPerLine = image_.bytesPerLine();
+        for (const shell::FilledBox& box : boxes) {
+            const QPointF a = toPixels(box.corner1);
+            const QPointF b = toPixels(box.corner2);
+            const auto [left, right] = normalizedEdges(a.x(), b.x());
+            const auto [top, bottom] = normalizedEdges(a.y(), b.y());
+            const PixelSpan span = pixelSpan(left, top, right, bottom, ratio, width, height);
+            if (!span.empty())
+                fillSpan(bits, bytesPerLine, span,
+                         qRgb(box.colour.red, box.colour.green, box.colour.blue));
+        }
+    }
+    if (observer_)
+        for (const shell::FilledBox& box : boxes)
+            observer_(shell::describeFill(box.corner1, box.corner2, box.colour));
+    changed();
+}
+
 void PictureBox::circle(shell::PointF centre, float radius) {
     const Operation op{Operation::Kind::Circle, shell::kBlack, centre, {radius, 0.0f}};
     record(op);
@@ -244,7 +300,15 @@ void PictureBox::print(std::string_view text, bool endsLine) {
 void PictureBox::paintPicture(QPainter& p) const {
     p.fillRect(QRectF(QPointF(0, 0), QSizeF(size())), background_);
     auto text = texts_.begin();
+    auto boxes = boxes_.begin();
     for (const Operation& op : operations_) {
+        if (op.kind == Operation::Kind::FilledBoxes) {
+            for (const shell::FilledBox& box : *boxes++)
+                paintOperation(
+                    p, Operation{Operation::Kind::Fill, box.colour, box.corner1, box.corner2}, {},
+                    1.0);
+            continue;
+        }
         QString qtext;
         if (op.kind == Operation::Kind::Print)
             qtext = QString::fromStdString(*text++);

@@ -6,6 +6,7 @@
 
 #include "shell/surface.h"
 #include "shell/ui/control_table.h"
+#include "shell/ui/twips.h"
 
 #include <QFont>
 #include <QImage>
@@ -15,7 +16,9 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace tobu::ui {
 
@@ -36,6 +39,8 @@ public:
     void line(shell::PointF from, shell::PointF to, shell::Rgb colour) override;
     void box(shell::PointF corner1, shell::PointF corner2) override;
     void fill(shell::PointF corner1, shell::PointF corner2, shell::Rgb colour) override;
+    // Kept as one operation, and drawn straight into the image's pixels in one pass.
+    void fillBoxes(std::span<const shell::FilledBox> boxes) override;
     void circle(shell::PointF centre, float radius) override;
     void setTextPosition(shell::PointF position) override { position_ = position; }
     shell::PointF textPosition() const override { return position_; }
@@ -56,9 +61,10 @@ public:
 
     // One drawing operation in user units: a and b are the two points of a line, box or fill,
     // the centre and (in b.x) the radius of a circle, the position of a text (whose text is
-    // the next one in texts_). Kept small: a map draws a million cells.
+    // the next one in texts_). Filled boxes are the next batch in boxes_. Kept small: a map
+    // draws a million direction lines.
     struct Operation {
-        enum class Kind : std::uint8_t { Line, Box, Fill, Circle, Print };
+        enum class Kind : std::uint8_t { Line, Box, Fill, Circle, Print, FilledBoxes };
         Kind kind = Kind::Line;
         shell::Rgb colour;
         shell::PointF a;
@@ -72,8 +78,9 @@ public:
         shell::PointF position;
         std::deque<Operation> operations;
         std::deque<std::string> texts;
+        std::deque<std::vector<shell::FilledBox>> boxes;
     };
-    Snapshot snapshot() const { return {image(), position_, operations_, texts_}; }
+    Snapshot snapshot() const { return {image(), position_, operations_, texts_, boxes_}; }
     void restore(const Snapshot& earlier);
 
     // Called with the text of each drawing operation as it happens (`tobu press --draw`).
@@ -92,8 +99,14 @@ private:
                         double penWidth) const;
     void record(const Operation& operation) { operations_.push_back(operation); }
 
-    QPointF toPixels(shell::PointF point) const;
-    double unitsToPixels(double units) const;
+    // Inline: a map's million cells go through them four times each.
+    QPointF toPixels(shell::PointF point) const {
+        return QPointF(unitsToPixels(static_cast<double>(point.x) - scale_.left),
+                       unitsToPixels(static_cast<double>(point.y) - scale_.top));
+    }
+    double unitsToPixels(double units) const {
+        return units * scale_.twipsPerUnit / kTwipsPerPixel;
+    }
     template <class Describe> void tell(Describe&& describe) const;
     // Asks for one repaint for any number of drawing operations until it has happened.
     void changed();
@@ -116,6 +129,7 @@ private:
     // A deque grows without copying what it holds, so a large map never needs twice its room.
     std::deque<Operation> operations_;
     std::deque<std::string> texts_;
+    std::deque<std::vector<shell::FilledBox>> boxes_;
 };
 
 } // namespace tobu::ui

@@ -2,8 +2,12 @@
 #include "support/case_name.h"
 
 #include <QPainter>
+#include <QWidget>
 #include <gtest/gtest.h>
 #include <random>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace tobu::ui {
 namespace {
@@ -71,6 +75,64 @@ TEST(FillImageRectElsewhere, AnImageOfAnotherFormatIsPainted) {
     fillImageRect(image, QRectF(2, 2, 3, 3), Qt::red);
     EXPECT_EQ(image.pixelColor(3, 3), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(6, 6).alpha(), 0);
+}
+
+// Draws the boxes one by one on one picture and in two batches on another: the pixels, the
+// picture drawn again as SVG and the operation lines must be the same.
+void expectBatchesDrawAsFills(const UserScale& scale, const std::vector<shell::FilledBox>& boxes) {
+    PictureLayout layout;
+    layout.name = "Picture1";
+    layout.scale = scale;
+    QWidget parent;
+    PictureBox oneByOne(&parent, 1800, 1350, layout);
+    PictureBox batched(&parent, 1800, 1350, layout);
+    std::vector<std::string> told[2];
+    oneByOne.setObserver([&](const std::string& line) { told[0].push_back(line); });
+    batched.setObserver([&](const std::string& line) { told[1].push_back(line); });
+    for (const shell::FilledBox& box : boxes)
+        oneByOne.fill(box.corner1, box.corner2, box.colour);
+    const std::span<const shell::FilledBox> all(boxes);
+    batched.fillBoxes(all.first(all.size() / 2));
+    batched.fillBoxes(all.subspan(all.size() / 2));
+
+    EXPECT_EQ(batched.image(), oneByOne.image());
+    EXPECT_EQ(told[1], told[0]);
+    EXPECT_EQ(batched.svg(), oneByOne.svg());
+    // A snapshot keeps the boxes, and an erase drops them.
+    const PictureBox::Snapshot kept = batched.snapshot();
+    batched.cls();
+    batched.restore(kept);
+    EXPECT_EQ(batched.svg(), oneByOne.svg());
+}
+
+// Corners at whole, half and arbitrary pixels, reversed, far off, and a map's small cells,
+// at the map's own scale, moved.
+TEST(PictureBoxFillBoxes, DrawRecordAndTellWhatFillsOneByOneDo) {
+    constexpr double twipsPerUnit = 0.9918755;
+    std::vector<shell::FilledBox> boxes;
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> unit(-2000.0f, 2000.0f);
+    std::uniform_int_distribution<int> halfPixels(-60, 300);
+    std::uniform_int_distribution<int> channel(0, 255);
+    const auto colour = [&] {
+        return shell::Rgb{static_cast<std::uint8_t>(channel(random)),
+                          static_cast<std::uint8_t>(channel(random)),
+                          static_cast<std::uint8_t>(channel(random))};
+    };
+    const auto half = [&] {
+        return static_cast<float>(halfPixels(random) * 7.5 / twipsPerUnit) - 120.0f;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        if (i % 3 == 0)
+            boxes.push_back({{unit(random), unit(random)}, {unit(random), unit(random)}, colour()});
+        else if (i % 3 == 1)
+            boxes.push_back({{half(), half() + 155.5f}, {half(), half() + 155.5f}, colour()});
+        else
+            boxes.push_back({{half(), unit(random)}, {half() + 8.0f, 0.0f}, colour()});
+    }
+    boxes.push_back({{-3e38f, 100.0f}, {3e38f, 140.0f}, colour()});
+    boxes.push_back({{50.0f, -1e30f}, {60.0f, 1e30f}, colour()});
+    expectBatchesDrawAsFills(UserScale{-120.0f, 35.5f, twipsPerUnit}, boxes);
 }
 
 } // namespace
