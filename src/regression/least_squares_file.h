@@ -31,8 +31,9 @@ struct LeastSquaresFile {
 // - fewer items than the counts call for, input past end of file;
 // - nline outside 0..10000 or ncol outside 0..6, subscript out of range;
 // - a coefficient or observed value that is not a number, type mismatch, or one that does
-//   not fit a Double, overflow; the detail gives its item number (the counts are items 1
-//   and 2) and its text.
+//   not fit a Double, overflow; the detail gives its line, its place in the line and its
+//   text, and names nline and ncol. A file that ends early is told by its last line and the
+//   items the counts call for.
 // So a file that fails never yields part of a result.
 LeastSquaresFile readLeastSquaresFile(const std::string& path);
 

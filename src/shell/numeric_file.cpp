@@ -1,6 +1,7 @@
 #include "shell/numeric_file.h"
 
 #include "shell/item_scan.h"
+#include "shell/record_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -140,6 +141,37 @@ RunTimeError outOfMemoryReading(const std::string& path) {
     return RunTimeError(ErrorKind::OutOfMemory, "out of memory reading " + path);
 }
 
+void ItemPlace::pass(const char* from, const char* to) {
+    for (; from != to; ++from) {
+        if (*from == '\n' && !afterCarriageReturn_)
+            ++lineEnds_;
+        else if (*from == '\r')
+            ++lineEnds_;
+        afterCarriageReturn_ = *from == '\r';
+    }
+}
+
+void ItemPlace::startItem() {
+    if (line_ != lineEnds_ + 1) {
+        line_ = lineEnds_ + 1;
+        itemInLine_ = 0;
+    }
+    ++itemInLine_;
+    afterCarriageReturn_ = false;
+}
+
+std::string ItemPlace::describe(const std::string& path) const {
+    return itemOfLine(path, line_, itemInLine_);
+}
+
+RunTimeError ItemPlace::nothingLeft(const std::string& path) const {
+    if (line_ == 0)
+        return RunTimeError(ErrorKind::InputPastEnd, "the file " + path + " holds no item");
+    return RunTimeError(ErrorKind::InputPastEnd, "no item is left in the file " + path +
+                                                     " after item " + std::to_string(itemInLine_) +
+                                                     " of line " + std::to_string(line_));
+}
+
 ItemReader::ItemReader(std::string_view bytes, std::string path)
     : bytes_(bytes), path_(std::move(path)) {}
 
@@ -151,28 +183,30 @@ bool ItemReader::atEnd() const {
 
 const char* ItemReader::startOfNextItem() {
     std::size_t ignored = 0;
+    const char* from = bytes_.data() + position_;
     const char* end = bytes_.data() + bytes_.size();
-    const char* start = item_scan::skipBlanksAndLineEnds(bytes_.data() + position_, end, ignored);
+    const char* start = item_scan::skipBlanksAndLineEnds(from, end, ignored);
+    place_.pass(from, start);
     if (start == end)
-        throw RunTimeError(ErrorKind::InputPastEnd, "no item is left in the file " + path_ +
-                                                        " after item " +
-                                                        std::to_string(itemsRead_));
-    ++itemsRead_;
+        throw place_.nothingLeft(path_);
+    place_.startItem();
     return start;
 }
 
 void ItemReader::finishItem(const char* itemEnd) {
     const char* end = bytes_.data() + bytes_.size();
-    position_ = static_cast<std::size_t>(item_scan::consumeDelimiter(itemEnd, end) - bytes_.data());
+    const char* next = item_scan::consumeDelimiter(itemEnd, end);
+    place_.pass(itemEnd, next);
+    position_ = static_cast<std::size_t>(next - bytes_.data());
 }
 
 float ItemReader::readNumericItem() {
     const char* start = startOfNextItem();
     const item_scan::ParsedItem item = item_scan::parseItem(start, bytes_.data() + bytes_.size());
     if (item.kind == item_scan::ItemValue::TooLarge)
-        throw RunTimeError(ErrorKind::Overflow,
-                           "item " + std::to_string(itemsRead_) + " of the file " + path_ + " (" +
-                               item_scan::quoteItem(start, item.end) + ") does not fit a Single");
+        throw RunTimeError(ErrorKind::Overflow, place_.describe(path_) + " (" +
+                                                    item_scan::quoteItem(start, item.end) +
+                                                    ") does not fit a Single");
     finishItem(item.end);
     return item.value;
 }
@@ -206,23 +240,22 @@ std::string_view ItemStream::readItemText() {
         return static_cast<std::size_t>(p - buffer_.data());
     };
     for (std::size_t ignored = 0;;) {
-        position_ =
-            offset(item_scan::skipBlanksAndLineEnds(at(position_), at(buffer_.size()), ignored));
+        const char* from = at(position_);
+        position_ = offset(item_scan::skipBlanksAndLineEnds(from, at(buffer_.size()), ignored));
+        place_.pass(from, at(position_));
         if (position_ != buffer_.size())
             break;
         if (!fill())
-            throw RunTimeError(ErrorKind::InputPastEnd, "no item is left in the file " + path_ +
-                                                            " after item " +
-                                                            std::to_string(itemsRead_));
+            throw place_.nothingLeft(path_);
     }
-    ++itemsRead_;
+    place_.startItem();
     // The item is whole once a byte after it is here, or the file has ended.
     const char* end = item_scan::itemEnd(at(position_), at(buffer_.size()));
     while (end == at(buffer_.size()) && !ended_) {
         if (buffer_.size() - position_ > maxLineBytes)
             throw RunTimeError(ErrorKind::SubscriptOutOfRange,
-                               "item " + std::to_string(itemsRead_) + " of the file " + path_ +
-                                   " is longer than " + std::to_string(maxLineBytes) +
+                               place_.describe(path_) + " is longer than " +
+                                   std::to_string(maxLineBytes) +
                                    " bytes, more than any number needs");
         const std::size_t itemLength = buffer_.size() - position_;
         fill();
@@ -239,6 +272,7 @@ std::string_view ItemStream::readItemText() {
             ++afterBlanks;
         if (afterBlanks != at(buffer_.size()) || ended_) {
             position_ = offset(item_scan::consumeDelimiter(p, at(buffer_.size())));
+            place_.pass(p, at(position_));
             break;
         }
         position_ = offset(afterBlanks);

@@ -59,6 +59,30 @@ RunTimeError lineTooLong(const std::string& path, std::size_t line);
 // The error for a failed allocation while path was read: out of memory naming the file.
 RunTimeError outOfMemoryReading(const std::string& path);
 
+// Where the items read so far stand: the line of the last one and its place in that line,
+// for errors that name the line a user can go to rather than a running item number.
+class ItemPlace {
+public:
+    // Bytes passed over between items: blanks, commas and line ends. A CR LF counts once,
+    // even when the CR ends one read and the LF starts the next.
+    void pass(const char* from, const char* to);
+    // An item starts: it is the next item of the current line.
+    void startItem();
+
+    std::size_t line() const { return line_; }
+    std::size_t itemInLine() const { return itemInLine_; }
+    // "item 2 of line 3 of the file data.txt"
+    std::string describe(const std::string& path) const;
+    // The input-past-end error: no item is left after the last one read.
+    RunTimeError nothingLeft(const std::string& path) const;
+
+private:
+    std::size_t lineEnds_ = 0;
+    bool afterCarriageReturn_ = false;
+    std::size_t line_ = 0; // 0 before the first item
+    std::size_t itemInLine_ = 0;
+};
+
 // Reads items one after another from bytes held in memory.
 class ItemReader {
 public:
@@ -69,9 +93,9 @@ public:
 
     // The next item rounded to a Single (0 for a text that is not a number), then its
     // delimiter: the blanks after it and one comma or one line end.
-    // Raises input past end of file when no item is left, overflow (naming the file and the
-    // item's number) when the value does not fit a Single; a value too small for a Single
-    // reads 0.
+    // Raises input past end of file when no item is left, overflow (naming the file, the
+    // line and the item's place in it) when the value does not fit a Single; a value too
+    // small for a Single reads 0.
     float readNumericItem();
 
     // The next item's characters, unconverted; for readers that keep full precision.
@@ -84,7 +108,7 @@ private:
 
     std::string_view bytes_;
     std::size_t position_ = 0;
-    std::size_t itemsRead_ = 0; // names the item in an error
+    ItemPlace place_; // names the item in an error
     std::string path_;
 };
 
@@ -99,6 +123,8 @@ public:
     // The next item's characters. Raises input past end of file when no item is left,
     // subscript out of range for an item longer than maxLineBytes.
     std::string_view readItemText();
+    // Where the item last read stands.
+    const ItemPlace& place() const { return place_; }
 
 private:
     // Drops the bytes before position_ and appends a block; false at the end of the file.
@@ -110,7 +136,7 @@ private:
     std::string item_; // the item last read, which the next read may move out of buffer_
     std::size_t position_ = 0;
     bool ended_ = false;
-    std::size_t itemsRead_ = 0;
+    ItemPlace place_;
 };
 
 // Number of lines: a last line without a line end counts, and so do empty lines.

@@ -135,7 +135,7 @@ private:
                                              std::size_t line);
     [[gnu::noinline]] void unevenLineEnd(std::size_t items, std::size_t lineStart, std::size_t line,
                                          std::string_view text);
-    [[noreturn]] void tooLarge(std::size_t itemNumber, std::size_t line, const char* p,
+    [[noreturn]] void tooLarge(std::size_t itemInLine, std::size_t line, const char* p,
                                const char* itemEnd) const;
     [[noreturn]] void overCapacity() const;
 
@@ -183,12 +183,13 @@ const char* TableScanner::scanLeadingLine(const char* p, const char* const end) 
             firstHeaderWord_ = std::string(word);
     } else if (items > 0) {
         // Each item checked as scanRecords checks it.
+        const std::size_t lineStart = items_.size();
         for (const char* q = skipBlanks(p, lineEnd); q != lineEnd;) {
             if (items_.size() == limit_)
                 overCapacity();
             const ParsedItem item = item_scan::parseItem(q, lineEnd);
             if (item.kind == ItemValue::TooLarge)
-                tooLarge(items_.size() + 1, line, q, item.end);
+                tooLarge(items_.size() - lineStart + 1, line, q, item.end);
             items_.push_back(item.value);
             q = skipBlanks(item_scan::skipBlanksAndComma(item.end, lineEnd), lineEnd);
         }
@@ -248,7 +249,7 @@ void TableScanner::scanRecords(const char* p, const char* const end) {
         const ParsedItem item = item_scan::parseItem(p, end);
         if (item.kind != ItemValue::Number) {
             if (item.kind == ItemValue::TooLarge)
-                tooLarge(count + 1, lineEnds + 1, p, item.end);
+                tooLarge(count - lineStart + 1, lineEnds + 1, p, item.end);
             if (item.end != p) {
                 p = notANumber(items, lineStart, lineBegin, p, item.end, end, lineEnds + 1);
                 count = items.size();
@@ -303,7 +304,7 @@ const char* TableScanner::notANumber(std::vector<float>& items, std::size_t line
         const ParsedItem number =
             mark != p ? item_scan::parseItem(p, mark) : ParsedItem{0.0f, p, ItemValue::Number};
         if (number.end == mark && number.kind == ItemValue::TooLarge)
-            tooLarge(items.size() + 1, line, p, mark);
+            tooLarge(items.size() - lineStart + 1, line, p, mark);
         if (number.end == mark && number.kind == ItemValue::Number) {
             if (mark != p)
                 items.push_back(number.value);
@@ -332,11 +333,11 @@ void TableScanner::unevenLineEnd(std::size_t items, std::size_t lineStart, std::
     suspect_ = Suspect{line, items, lineStart, {}, std::string(text)};
 }
 
-void TableScanner::tooLarge(std::size_t itemNumber, std::size_t line, const char* p,
+void TableScanner::tooLarge(std::size_t itemInLine, std::size_t line, const char* p,
                             const char* itemEnd) const {
-    throw RunTimeError(ErrorKind::Overflow, "item " + count(itemNumber) + " of the file " + path_ +
-                                                " (" + item_scan::quoteItem(p, itemEnd) +
-                                                ") does not fit a Single, on line " + count(line));
+    throw RunTimeError(ErrorKind::Overflow, itemOfLine(path_, line, itemInLine) + " (" +
+                                                item_scan::quoteItem(p, itemEnd) +
+                                                ") does not fit a Single");
 }
 
 void TableScanner::overCapacity() const {

@@ -63,6 +63,10 @@ bool isTokenSeparator(char c) {
 
 } // namespace
 
+std::string itemOfLine(const std::string& path, std::size_t line, std::size_t item) {
+    return "item " + std::to_string(item) + " of " + lineOf(path, line);
+}
+
 std::string describeSkippedLines(const SkippedLines& skipped) {
     std::string text;
     if (skipped.headerLines > 0)

@@ -62,6 +62,10 @@ std::size_t checkFileStart(std::string_view firstBytes, const std::string& path)
 // "1,5 2,25" does; "1,2,3" and "1, 2" do not (commas between items), nor does "1,5" alone.
 bool writesDecimalCommas(std::string_view line);
 
+// Where an item of a file stands, as errors name it: "item 2 of line 3 of the file data.txt"
+// (items counted within their line, both from 1).
+std::string itemOfLine(const std::string& path, std::size_t line, std::size_t item);
+
 // Errors naming a line of the file, all type mismatch. lineText is the line's characters
 // (without its line end): when they write decimal commas, the error says so.
 RunTimeError wordAfterRecords(const std::string& path, std::size_t line, std::string_view word,

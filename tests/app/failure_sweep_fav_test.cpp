@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
               "{folder}/none.txt"},
              load("EmptyFile", "", {}, ErrorKind::Overflow, "is empty: its items per line are 0/0"),
              load("ValueTooLargeForASingle", "1 2\r\n3 4e39\r\n", {}, ErrorKind::Overflow,
-                  "(4e39) does not fit a Single"),
+                  "item 2 of line 2 of the file {folder}/data.txt (4e39) does not fit a Single"),
              load("DecimalCommas", "x y z\r\n0 0 0,5\r\n1 0 1,25\r\n", {}, ErrorKind::TypeMismatch,
                   "line 2 of the file {folder}/data.txt writes its "
                   "numbers with decimal commas"),

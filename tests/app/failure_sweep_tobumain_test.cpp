@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
              run("RecordsPastCapacity", repeated("0\r\n", 100000), {},
                  ErrorKind::SubscriptOutOfRange, "the tool holds 99999 rows"),
              run("ItemTooLargeForASingle", "1 2 3 4 1e39\r\n", {}, ErrorKind::Overflow,
-                 "(1e39) does not fit a Single"),
+                 "item 5 of line 1 of the file {folder}/data.raw (1e39) does not fit a Single"),
              run("WordAmongTheRecords", "1 2 3 4 5\r\n1 2 n/a 4 5\r\n1 2 3 4 5\r\n", {},
                  ErrorKind::TypeMismatch, "line 2 of the file {folder}/data.raw holds \"n/a\""),
              run("LoadInNewtonTooLargeForASingle", "1 2 3 4 -1e36\r\n", {}, ErrorKind::Overflow,

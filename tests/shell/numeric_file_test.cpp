@@ -147,18 +147,36 @@ TEST(ItemReader, ReadingPastTheEndIsInputPastEnd) {
               ErrorKind::InputPastEnd);
 }
 
-TEST(ItemReader, ValueTooLargeForASingleIsOverflowNamingFileAndItem) {
-    for (const char* bytes :
-         {"1, 2\r\n1e39", "1 2 -1e39", "1 2 3.4028236e38", "1 2 1e99999999999999999999"}) {
+TEST(ItemReader, ValueTooLargeForASingleIsOverflowNamingItsLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1, 2\r\n1e39", "item 1 of line 2 of the file big.txt (1e39) does not fit a Single"},
+        {"1 2 -1e39", "item 3 of line 1 of the file big.txt (-1e39) does not fit a Single"},
+        {"1\r\n\r\n2 3.4028236e38",
+         "item 2 of line 3 of the file big.txt (3.4028236e38) does not fit a Single"},
+        {"1\r2\n1e99999999999999999999",
+         "item 1 of line 3 of the file big.txt (1e99999999999999999999) does not fit a Single"},
+    };
+    for (const auto& [bytes, detail] : cases) {
         ItemReader reader(bytes, "big.txt");
         reader.readNumericItem();
         reader.readNumericItem();
         const auto error = errorOf([&] { reader.readNumericItem(); });
         ASSERT_TRUE(error) << bytes;
         EXPECT_EQ(error->kind(), ErrorKind::Overflow) << bytes;
-        EXPECT_NE(error->detail().find("item 3"), std::string::npos) << error->detail();
-        EXPECT_NE(error->detail().find("big.txt"), std::string::npos) << error->detail();
+        EXPECT_EQ(error->detail(), detail);
     }
+}
+
+TEST(ItemReader, NothingLeftNamesTheLastItemsLine) {
+    ItemReader reader("1 2\r\n3\r\n\r\n", "short.txt");
+    for (int i = 0; i < 3; ++i)
+        reader.readNumericItem();
+    const auto error = errorOf([&] { reader.readNumericItem(); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->detail(), "no item is left in the file short.txt after item 1 of line 2");
+    const auto empty = errorOf([] { ItemReader(" \r\n", "empty.txt").readNumericItem(); });
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->detail(), "the file empty.txt holds no item");
 }
 
 TEST(ItemReader, ItemTextKeepsEveryCharacter) {
@@ -309,9 +327,26 @@ TEST(ItemStream, AnItemLongerThanALineMayBeIsOutOfRange) {
     const auto error = errorOf([&] { stream.readItemText(); });
     ASSERT_TRUE(error);
     EXPECT_EQ(error->kind(), ErrorKind::SubscriptOutOfRange);
-    EXPECT_NE(error->detail().find("item 3 of the file " + path + " is longer than 1048576 bytes"),
+    EXPECT_NE(error->detail().find("item 1 of line 2 of the file " + path +
+                                   " is longer than 1048576 bytes"),
               std::string::npos)
         << error->detail();
+}
+
+// A CR that ends one read of the file and the LF that starts the next are one line end.
+TEST(ItemStream, CountsACarriageReturnAndLineFeedSplitByAReadOnce) {
+    test::ScratchFolder folder;
+    const std::string path =
+        folder.write("split.txt", "1" + std::string(65534, ' ') + "\r\n2 5\r\n3");
+    InputFile file(path);
+    ItemStream stream(file, path);
+    for (const char* item : {"1", "2", "5", "3"})
+        EXPECT_EQ(stream.readItemText(), item);
+    EXPECT_EQ(stream.place().line(), 3u);
+    EXPECT_EQ(stream.place().itemInLine(), 1u);
+    const auto error = errorOf([&] { stream.readItemText(); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->detail(), "no item is left in the file " + path + " after item 1 of line 3");
 }
 
 } // namespace

@@ -227,8 +227,14 @@ TEST(LoadNumericTable, ItemTooLargeForASingleIsOverflow) {
     const auto error = errorOf([&] { loadNumericTable(path, contourTableRules()); });
     ASSERT_TRUE(error);
     EXPECT_EQ(error->kind(), ErrorKind::Overflow);
-    EXPECT_NE(error->detail().find("item 4"), std::string::npos) << error->detail();
-    EXPECT_NE(error->detail().find("line 2"), std::string::npos) << error->detail();
+    EXPECT_EQ(error->detail(),
+              "item 2 of line 2 of the file " + path + " (1e39) does not fit a Single");
+    // On the first line of numbers, after a header line, too.
+    const std::string first = folder.write("first.txt", "x y\r\n1 2 1e39\r\n");
+    const auto onFirst = errorOf([&] { loadNumericTable(first, contourTableRules()); });
+    ASSERT_TRUE(onFirst);
+    EXPECT_EQ(onFirst->detail(),
+              "item 3 of line 2 of the file " + first + " (1e39) does not fit a Single");
 }
 
 // items numbers, perLine to a line.

@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"TooFewItems", "4 2\r\n1 1 2.1\r\n2 1 3.9\r\n",
                                 "!error input past end of file: "},
                     FailureCase{"WordForANumber", "2 1\r\n1 2\r\nthree 4\r\n",
-                                "!error type mismatch: item 5 of the file "},
+                                "!error type mismatch: item 1 of line 3 of the file "},
                     FailureCase{"TooManyUnknowns", "1 7\r\n1 2 3 4 5 6 7 8\r\n",
                                 "!error subscript out of range: ncol = 7 "},
                     FailureCase{"NoUnknowns", "1 0\r\n5\r\n", "!error overflow: "}),
