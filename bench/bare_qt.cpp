@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     if (buttons)
         addLauncherButtons(window);
     QuitAfterFirstPaint quitter;
-    window.installEventFilter(&quitter);
+    application.installEventFilter(&quitter);
     window.show();
     return firstFrame ? QApplication::exec() : 0;
 }

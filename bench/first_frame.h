@@ -1,5 +1,8 @@
 #pragma once
-// Ends the event loop right after a widget's first paint: start-up to the first shown frame.
+// Ends the event loop right after the first paint: start-up to the first shown frame.
+// Installed on the application, it sees the paint of whichever widget is drawn first (a
+// window whose children cover it gets none itself); the rest of that frame is drawn in the
+// same pass, before the quit is handled.
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -19,6 +19,6 @@ int main(int argc, char** argv) {
     tobu::ui::WindowRegistry registry(desktop, tobu::app::windowCatalog());
     registry.show("Main");
     QuitAfterFirstPaint quitter;
-    registry.loaded("Main")->installEventFilter(&quitter);
+    application.installEventFilter(&quitter);
     return QApplication::exec();
 }

@@ -278,6 +278,11 @@ def startup_figures(report, tools, rounds):
     report.goal("launcher to its first frame / bare Qt program, whole process",
                 paired_ratio(runs, "launcher to first frame", "bare Qt to first frame"), "≤ 1.3",
                 lambda r: r <= 1.3)
+    report.goal("launcher to its first frame / bare Qt program showing the same twelve captions, "
+                "whole process",
+                paired_ratio(runs, "launcher to first frame",
+                             "bare Qt with the launcher's 12 buttons, to first frame"), "≤ 1.0",
+                lambda r: r <= 1.0)
     report.goal("`tobu press Main` / bare Qt program showing a window, whole process",
                 paired_ratio(runs, "tobu press Main", "bare Qt, show and exit"), "≤ 1.3",
                 lambda r: r <= 1.3)

@@ -56,9 +56,29 @@ bool isChoice(const QWidget* control) {
 
 } // namespace
 
+void wrapButtonCaption(QPushButton* button) {
+    const QFontMetrics metrics(button->font());
+    if (button->height() < 2 * metrics.height())
+        return;
+    const int room = button->width() - 2 * buttonMargin(button);
+    if (metrics.horizontalAdvance(button->text()) <= room)
+        return;
+    QStringList lines;
+    for (const QString& word : button->text().split(QLatin1Char(' '))) {
+        if (!lines.isEmpty() &&
+            metrics.horizontalAdvance(lines.back() + QLatin1Char(' ') + word) <= room)
+            lines.back() += QLatin1Char(' ') + word;
+        else
+            lines.push_back(word);
+    }
+    button->setText(lines.join(QLatin1Char('\n')));
+}
+
 QFont windowFont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    // One family: a list of families makes Qt look up every fallback font for every text at
+    // once, where one family looks them up only for a text whose glyphs it lacks. Where
+    // Liberation Sans is missing, fontconfig stands in its metric twin Arial.
+    QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(8.0);
     return font;
 }
@@ -97,13 +117,12 @@ QSize captionNeeds(const QWidget* control) {
     return {};
 }
 
+// Measures only what it must: a button or a field is seen whole, whatever its caption.
 QRect visiblePart(const QWidget* control) {
     const QRect whole = control->geometry();
-    const QSize needs = captionNeeds(control);
-    if (qobject_cast<const QLabel*>(control)) {
-        if (needs.isEmpty())
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        if (label->text().isEmpty())
             return {};
-        const auto* label = static_cast<const QLabel*>(control);
         const QRect text =
             QFontMetrics(label->font())
                 .boundingRect(QRect(0, 0, whole.width(), whole.height()),
@@ -119,7 +138,7 @@ QRect visiblePart(const QWidget* control) {
         const int reach = control->property(kIndicatorOnly).toBool()
                               ? control->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth,
                                                               nullptr, control)
-                              : needs.width();
+                              : captionNeeds(control).width();
         return {whole.left(), whole.top() + (whole.height() - band) / 2,
                 std::min(reach, whole.width()), band};
     }

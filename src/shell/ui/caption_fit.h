@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QSize>
 
+class QPushButton;
 class QWidget;
 
 namespace tobu::ui {
@@ -28,6 +29,11 @@ QSize captionNeeds(const QWidget* control);
 // The part of the control, in its parent's coordinates, that shows something: a label's text,
 // an option's indicator and caption, a frame's title; the whole control for anything else.
 QRect visiblePart(const QWidget* control);
+
+// A push button does not wrap its caption; one made tall enough for two lines gets its line
+// breaks where the words stop fitting, as the captions were laid out. A button too low for two
+// lines keeps its caption unmeasured.
+void wrapButtonCaption(QPushButton* button);
 
 // For every control under container (frames included) whose caption does not fit, tries the
 // needed size anchored at each corner of the control in turn and takes the first that stays

@@ -49,27 +49,6 @@ int textNumber(const std::string& name) {
     return number;
 }
 
-// A push button does not wrap its caption; a button made tall enough for two lines gets
-// its line breaks where the words stop fitting, as the captions were laid out.
-void wrapCaption(QPushButton* button) {
-    const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
-                       button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-    const int room = button->width() - 2 * margin;
-    const QFontMetrics metrics(button->font());
-    if (metrics.horizontalAdvance(button->text()) <= room ||
-        button->height() < 2 * metrics.height())
-        return;
-    QStringList lines;
-    for (const QString& word : button->text().split(QLatin1Char(' '))) {
-        if (!lines.isEmpty() &&
-            metrics.horizontalAdvance(lines.back() + QLatin1Char(' ') + word) <= room)
-            lines.back() += QLatin1Char(' ') + word;
-        else
-            lines.push_back(word);
-    }
-    button->setText(lines.join(QLatin1Char('\n')));
-}
-
 // Top to bottom, and left to right along a row: controls whose tops lie within half a line
 // of the first one of a row belong to that row.
 std::vector<QWidget*> inReadingOrder(std::vector<QWidget*> controls, const QWidget* client) {
@@ -321,7 +300,7 @@ QWidget* ToolWindow::makeControl(const ControlEntry& control, QWidget* parent,
         widget->setFont(font);
     }
     if (control.kind == ControlKind::CommandButton)
-        wrapCaption(static_cast<QPushButton*>(widget));
+        wrapButtonCaption(static_cast<QPushButton*>(widget));
     widget->setEnabled(control.enabled);
     return widget;
 }
