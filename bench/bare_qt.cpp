@@ -5,6 +5,7 @@
 //   tobu_bare_qt --first-frame --buttons   the same with twelve push buttons bearing the
 //                                          launcher's captions in its fonts: what the text
 //                                          alone costs, without tobu's window framework
+//   tobu_bare_qt_linked ...                the same program, loading the libraries tobu links
 
 #include "first_frame.h"
 

@@ -45,7 +45,8 @@ def build(build_dir):
     run_quiet(["cmake", "-S", ROOT, "-B", build_dir, "-DCMAKE_BUILD_TYPE=Release",
                "-DTOBU_BENCH=ON", "-DTOBU_TESTS=OFF"])
     run_quiet(["cmake", "--build", build_dir, "-j2", "--target", "tobu", "tobu_make_bench_data",
-               "tobu_run_once", "tobu_loader_bench", "tobu_bare_qt", "tobu_launcher_first_frame"])
+               "tobu_run_once", "tobu_loader_bench", "tobu_bare_qt", "tobu_bare_qt_linked",
+               "tobu_launcher_first_frame"])
 
 
 def json_lines(text):
@@ -259,6 +260,8 @@ def startup_figures(report, tools, rounds):
         ("bare Qt to first frame", [tools["bare"], "--first-frame"]),
         ("bare Qt with the launcher's 12 buttons, to first frame",
          [tools["bare"], "--first-frame", "--buttons"]),
+        ("the same, linked with tobu's libraries",
+         [tools["bare_linked"], "--first-frame", "--buttons"]),
     ]
     runs = side_by_side(tools, commands, rounds * 2)
     summary = summarise(runs)
@@ -274,6 +277,11 @@ def startup_figures(report, tools, rounds):
          "bare Qt with the launcher's 12 buttons, to first frame", "bare Qt to first frame"),
         ("launcher / bare Qt with its buttons, to first frame", "launcher to first frame",
          "bare Qt with the launcher's 12 buttons, to first frame"),
+        ("bare Qt with the buttons, linked with tobu's libraries / without",
+         "the same, linked with tobu's libraries",
+         "bare Qt with the launcher's 12 buttons, to first frame"),
+        ("launcher / bare Qt with its buttons linked with tobu's libraries",
+         "launcher to first frame", "the same, linked with tobu's libraries"),
     ])
     report.goal("launcher to its first frame / bare Qt program, whole process",
                 paired_ratio(runs, "launcher to first frame", "bare Qt to first frame"), "≤ 1.3",
@@ -429,6 +437,7 @@ def main():
              "loader": os.path.join(bench_dir, "tobu_loader_bench"),
              "run_once": os.path.join(bench_dir, "tobu_run_once"),
              "bare": os.path.join(bench_dir, "tobu_bare_qt"),
+             "bare_linked": os.path.join(bench_dir, "tobu_bare_qt_linked"),
              "first_frame": os.path.join(bench_dir, "tobu_launcher_first_frame")}
     data = args.data or tempfile.mkdtemp(prefix="tobu-bench-")
     os.makedirs(data, exist_ok=True)
