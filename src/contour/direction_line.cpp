@@ -1,8 +1,11 @@
 #include "contour/direction_line.h"
 
 #include "shell/checked_math.h"
+#include "shell/number_text.h"
+#include "shell/run_time_error.h"
 
 #include <cmath>
+#include <string>
 
 namespace tobu::contour {
 
@@ -20,11 +23,18 @@ Segment directionSegment(const CellCorners& cell, double angleDegrees, double li
     const double t = (kPi * angleDegrees) / 180.0;
     const double dx = std::cos(t) * h;
     const double dy = std::sin(t) * h;
-    const char* what = "the end of a direction line";
-    return {
-        {shell::checkedSingle(cx - dx, what), shell::checkedSingle(cy + dy, what)},
-        {shell::checkedSingle(cx + dx, what), shell::checkedSingle(cy - dy, what)},
-    };
+    const char* what = "its end";
+    try {
+        return {
+            {shell::checkedSingle(cx - dx, what), shell::checkedSingle(cy + dy, what)},
+            {shell::checkedSingle(cx + dx, what), shell::checkedSingle(cy - dy, what)},
+        };
+    } catch (const shell::RunTimeError& error) {
+        // Told by the field the user typed; only a failure pays for the text.
+        throw shell::RunTimeError(error.kind(), "a direction line of Line length " +
+                                                    shell::numberToText(lineLength) +
+                                                    " reaches so far that " + error.detail());
+    }
 }
 
 } // namespace tobu::contour

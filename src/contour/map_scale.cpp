@@ -4,6 +4,7 @@
 #include "shell/checked_math.h"
 
 #include <cmath>
+#include <string>
 
 namespace tobu::contour {
 
@@ -13,9 +14,10 @@ constexpr float kRangeStart = 1e10f;
 
 // One axis's factor: the extent over the range plus one mesh, turned positive for a
 // reversed range whose span is still wider than the mesh.
-double axisFactor(double low, double high, double mesh, const char* what) {
-    const double span = shell::checkedFinite((high - low) + mesh, what);
-    double factor = shell::checkedDivide(kMapExtent, span, what);
+double axisFactor(double low, double high, double mesh, const std::string& range) {
+    const double span = shell::checkedFinite((high - low) + mesh, range + " plus the Mesh size");
+    double factor = shell::checkedDivide(
+        kMapExtent, span, range + " plus the Mesh size is 0, so the map's scale over it");
     if (low > high)
         factor = -factor;
     return factor;
@@ -44,8 +46,8 @@ FoundXYRange computeXYRange(const shell::NumericTable& table, std::size_t rows,
 }
 
 MapScale computeMapScale(double xmin, double xmax, double ymin, double ymax, double mesh) {
-    const double sx = axisFactor(xmin, xmax, mesh, "the x range plus the mesh size");
-    const double sy = axisFactor(ymin, ymax, mesh, "the y range plus the mesh size");
+    const double sx = axisFactor(xmin, xmax, mesh, "the x range xmax - xmin");
+    const double sy = axisFactor(ymin, ymax, mesh, "the y range ymax - ymin");
     MapScale scale;
     scale.s = std::fabs(sy) > std::fabs(sx) ? sx : sy;
     scale.ex = xmax > xmin ? 1 : -1;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace tobu::contour {
 
@@ -41,13 +42,18 @@ ZClasses makeZClasses(double zmin, double zmax, std::int16_t division, bool sing
     classes.zmin = zmin;
     classes.zmax = zmax;
     classes.division = division;
-    classes.w = shell::checkedDivide(span, division, "the class width (Max − Min) / Division");
+    classes.w = shell::checkedDivide(span, division,
+                                     "Division is 0, so the class width (Max - Min)/Division");
     classes.singleDifference = singleDifference;
     return classes;
 }
 
 int checkedClassOf(float z, const ZClasses& classes) {
-    const char* what = "the class of a z value, (z − Min) / class width";
+    // Literals: a map classes every one of its cells.
+    const char* what = classes.w == 0.0
+                           ? "Max and Min are equal, so the classes have no width and the class "
+                             "of a z value, (z - Min)/class width,"
+                           : "the class of a z value, (z - Min)/class width,";
     const double difference =
         classes.singleDifference
             ? static_cast<double>(shell::checkedSingle(

@@ -37,23 +37,33 @@ TriaxialRecord computeTriaxialRecord(std::int32_t k, const ChannelCells& cells,
     TriaxialRecord record;
     record.time =
         checkedSingle(checkedDivide(static_cast<double>(k - 1), wide(settings.samplingFrequency),
-                                    "the time (record number / sampling frequency)"),
+                                    settings.samplingFrequency == 0.0f
+                                        ? "Sampling freq. (Hz) is 0, so the time of a record, "
+                                          "(record number - 1)/frequency,"
+                                        : "the time of a record"),
                       "the time");
     const double s = wide(cells[constants.strokeCell]) * wide(settings.strokeCal) / mmPerM;
     const double r = wide(cells[constants.radialCell]) * wide(settings.radialCal) / mmPerM;
     const float F = checkedSingle(wide(cells[constants.loadCell]) * wide(settings.loadCal) * nPerKN,
-                                  "the piston force in N");
+                                  "the load reading times the Load (kN) Cal, in N,");
     const double p = wide(cells[constants.pcCell]) * wide(settings.pcCal) * paPerMPa;
     // The load cell also carries the confining pressure on the piston: take that off before
     // spreading the force over the specimen.
-    const double sigma1 = p + checkedDivide(wide(F) - constants.Ap * p, constants.As,
-                                            "the force over the specimen area");
+    const double sigma1 =
+        p + checkedDivide(wide(F) - constants.Ap * p, constants.As,
+                          constants.As == 0.0 ? "Diameter (mm) gives a specimen area of 0, so "
+                                                 "the axial stress, force over area,"
+                                               : "the axial stress, force over area,");
     // The stroke strain less the machine's own deformation.
-    record.axialStrain = checkedDivide(s, wide(constants.Lm), "the stroke over the length") -
-                         sigma1 * wide(constants.a);
+    record.axialStrain =
+        checkedDivide(s, wide(constants.Lm),
+                      constants.Lm == 0.0f
+                          ? "Length (mm) is 0, so the axial strain, stroke over length,"
+                          : "the axial strain, stroke over length,") -
+        sigma1 * wide(constants.a);
     // The radial gauge reading less its pressure correction.
     record.radialStrain = checkedDivide(wide(settings.B) * r, wide(constants.dm),
-                                        "the radial displacement over the diameter") -
+                                        "the radial strain, displacement over Diameter (mm),") -
                           p * wide(constants.c);
     record.confiningPressure = p;
     record.axialStress = sigma1;

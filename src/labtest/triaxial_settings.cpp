@@ -32,9 +32,9 @@ double circleArea(float diameter) {
 std::size_t selectChannel(float number, const char* what) {
     // Checked here rather than left to the rounding, so that the message names the setting.
     if (!(std::fabs(wide(number)) < 0x1p63))
-        throw shell::RunTimeError(shell::ErrorKind::Overflow,
-                                  std::string(what) + " " + shell::numberToText(number) +
-                                      " does not fit a whole number");
+        throw shell::RunTimeError(shell::ErrorKind::Overflow, std::string(what) + " " +
+                                                                  shell::numberToText(number) +
+                                                                  " does not fit a whole number");
     const std::int64_t cell = shell::roundHalfEven(wide(number));
     if (cell < 0 || cell > lastChannel)
         throw shell::RunTimeError(shell::ErrorKind::SubscriptOutOfRange,
@@ -45,13 +45,14 @@ std::size_t selectChannel(float number, const char* what) {
 
 TriaxialConstants deriveTriaxialConstants(const TriaxialSettings& settings) {
     TriaxialConstants k;
-    k.dm = checkedSingle(settings.diameter / mmPerM, "the diameter in m");
-    k.Lm = checkedSingle(settings.length / mmPerM, "the length in m");
+    k.dm = checkedSingle(settings.diameter / mmPerM, "Diameter (mm), converted to m,");
+    k.Lm = checkedSingle(settings.length / mmPerM, "Length (mm), converted to m,");
     k.As = circleArea(k.dm);
-    k.Ap = circleArea(checkedSingle(settings.pistonDiameter / mmPerM, "the piston diameter in m"));
-    k.a = checkedSingle(settings.A * perPico, "A");
-    k.c = checkedSingle(settings.C * perPico, "C");
-    k.epslPa = shell::checkedFinite(settings.EPSL * paPerMPa, "EPSL in Pa");
+    k.Ap = circleArea(
+        checkedSingle(settings.pistonDiameter / mmPerM, "Piston dia (mm), converted to m,"));
+    k.a = checkedSingle(settings.A * perPico, "A (10^-12) × 10^-12");
+    k.c = checkedSingle(settings.C * perPico, "C (10^-12) × 10^-12");
+    k.epslPa = shell::checkedFinite(settings.EPSL * paPerMPa, "EPSL (MPa), converted to Pa,");
     k.loadCell = selectChannel(settings.loadColumn, "the load column");
     k.strokeCell = selectChannel(settings.strokeColumn, "the stroke column");
     k.radialCell = selectChannel(settings.radialColumn, "the radial column");

@@ -104,7 +104,10 @@ UniaxialEvaluation evaluateUniaxialTest(const UniaxialRecords& records, float di
         }
     }
 
-    results.ucs = shell::checkedDivide(-peakLoad, A, "the UCS -peak load/area");
+    results.ucs = shell::checkedDivide(
+        -peakLoad, A,
+        A == 0.0 ? "Diameter (mm) gives a specimen area of 0, so the UCS, peak load over area,"
+                 : "the UCS, peak load over area,");
 
     const std::int32_t k40 = firstLoadBelow(records, n, lowerFitBound * peakLoad);
     const std::int32_t k60 = firstLoadBelow(records, n, upperFitBound * peakLoad);
@@ -129,12 +132,15 @@ UniaxialEvaluation evaluateUniaxialTest(const UniaxialRecords& records, float di
         return stopped(circumferential);
     const double s1 = axial.slope;
     const double s2 = circumferential.slope;
-    results.poissonsRatio = shell::checkedDivide(-s1, s2, "Poisson's ratio -s1/s2");
+    results.poissonsRatio = shell::checkedDivide(
+        -s1, s2, "Poisson's ratio, the axial over the circumferential strain slope,");
 
     const double L = static_cast<double>(length);
     const SlopeFit stroke = fit([L](const UniaxialRecord& r) {
-        return shell::checkedDivide(-static_cast<double>(r.stroke), L,
-                                    "the stroke strain -stroke/length");
+        return shell::checkedDivide(
+            -static_cast<double>(r.stroke), L,
+            L == 0.0 ? "Length (mm) is 0, so the stroke strain, stroke over length,"
+                     : "the stroke strain, stroke over length,");
     });
     if (stroke.status != LeastSquaresStatus::Solved)
         return stopped(stroke);

@@ -27,9 +27,12 @@ double discriminantRounding(double bSquared, double fourAC) {
 } // namespace
 
 QuadraticResult solveQuadratic(double a, double b, double c) {
-    const double bSquared = checkedFinite(std::pow(b, 2), "b^2");
-    const double fourAC = checkedFinite(checkedFinite(4.0 * a, "4·a") * c, "4·a·c");
-    double D = checkedFinite(bSquared - fourAC, "the discriminant");
+    const double bSquared =
+        checkedFinite(std::pow(b, 2), "b squared, in the discriminant b² - 4·a·c,");
+    const double fourAC =
+        checkedFinite(checkedFinite(4.0 * a, "4·a, in the discriminant b² - 4·a·c,") * c,
+                      "4·a·c, in the discriminant b² - 4·a·c,");
+    double D = checkedFinite(bSquared - fourAC, "the discriminant b² - 4·a·c");
     // A perfect square typed in decimals (x² − 1.4x + 0.49) leaves D a rounding away from
     // zero, often below it: that is a double root, not "Can't solve.".
     if (std::fabs(D) <= discriminantRounding(bSquared, fourAC))
@@ -37,7 +40,7 @@ QuadraticResult solveQuadratic(double a, double b, double c) {
     if (D < 0.0)
         return {};
     const double root = std::sqrt(D);
-    const double twoA = checkedFinite(2.0 * a, "2·a");
+    const double twoA = checkedFinite(2.0 * a, "2·a, in the roots (-b ± √D)/(2·a),");
     if (a == 0.0) // no quadratic: the root formula divides by zero (or 0/0 when b ≥ 0)
         checkedDivide(root - b, twoA,
                       "a is 0, but a quadratic needs a ≠ 0: its root x1 = (√D - b)/(2·a)");
@@ -54,9 +57,9 @@ QuadraticResult solveQuadratic(double a, double b, double c) {
     // the other follows from x1·x2 = c/a. For b ≥ 0 that first root is x2 = (−b − √D)/(2a),
     // otherwise x1 = (√D − b)/(2a): x1 keeps taking +√D whatever the method.
     const double q = -0.5 * (b >= 0.0 ? b + root : b - root);
-    const double first = checkedDivide(q, a, "a root q/a");
+    const double first = checkedDivide(q, a, "a root");
     // + 0.0: a zero root shows as 0, never as -0.
-    const double second = checkedDivide(c, q, "a root c/q") + 0.0;
+    const double second = checkedDivide(c, q, "a root") + 0.0;
     result.x1 = b >= 0.0 ? second : first;
     result.x2 = b >= 0.0 ? first : second;
     return result;

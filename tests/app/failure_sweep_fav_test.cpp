@@ -68,10 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "the field Mesh size: the text is empty"),
              load("FlatTypedRangeWithoutMesh", grid(),
                   {"Option4=1", "Text14=0", "Text15=0", "Text16=0", "Text17=1", "Text6=0"},
-                  ErrorKind::DivisionByZero, "divides by zero"),
+                  ErrorKind::DivisionByZero,
+                  "the x range xmax - xmin plus the Mesh size is 0, so the map's scale over it "
+                  "divides by zero"),
              // The z classes.
              load("FlatTypedZRange", grid(), {"Option1=1", "Text8=1", "Text9=1"},
-                  ErrorKind::DivisionByZero, "divides by zero"),
+                  ErrorKind::DivisionByZero,
+                  "Max and Min are equal, so the classes have no width and the class of a z "
+                  "value, (z - Min)/class width, divides by zero"),
              // The direction lines.
              load("WordAsLineColumn", grid(), {"Text12=x"}, ErrorKind::TypeMismatch,
                   "\"x\" is not a number"),
@@ -80,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
              load("LineColumnPastTheTable", grid(), {"Text12=99", "Text13=1"},
                   ErrorKind::SubscriptOutOfRange, "the line column 99"),
              load("LineTooLong", grid(), {"Text12=4", "Text13=1e300"}, ErrorKind::Overflow,
-                  "does not fit a Single"),
+                  "a direction line of Line length 1E+300 reaches so far that its end does not "
+                  "fit a Single"),
              // The picture's file.
              savePicture("PictureOfAnotherKind", "{folder}/map.jpg", ErrorKind::BadFileName,
                          "map.jpg: a picture's name ends in .png, .svg or .pdf"),

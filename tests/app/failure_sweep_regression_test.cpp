@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
               "Command1",
               {"Text1=1", "Text2=1e300", "Text3=1"},
               ErrorKind::Overflow,
-              "is too large"},
+              "b squared, in the discriminant b² - 4·a·c, is too large"},
          }})),
     sweepCaseName);
 

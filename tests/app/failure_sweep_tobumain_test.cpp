@@ -64,9 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
              run("DiameterTooLargeForASingle", granite(), {"Text3=1e39"}, ErrorKind::Overflow,
                  "the field Diameter (mm): \"1e39\" does not fit a Single"),
              run("ZeroDiameter", granite(), {"Text3=0"}, ErrorKind::DivisionByZero,
+                 "Diameter (mm) gives a specimen area of 0, so the UCS, peak load over area, "
                  "divides by zero"),
              run("ZeroLength", granite(), {"Text4=0"}, ErrorKind::DivisionByZero,
-                 "divides by zero"),
+                 "Length (mm) is 0, so the stroke strain, stroke over length, divides by zero"),
              // The plot file.
              plotFails("OutputInMissingFolder", "{folder}/none/new.plt", ErrorKind::BadFileName,
                        "{folder}/none/new.plt: No such file or directory"),

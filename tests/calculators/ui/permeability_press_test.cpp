@@ -42,15 +42,17 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"ZeroDp",
                   {"permeability", "Text2=1", "Text3=0", "Text4=5", "Text5=5", "Command1"},
                   1,
-                  {"!error division by zero: μ·q·L/dp divides by zero"}},
+                  {"!error division by zero: dp in MPa is 0, and Darcy's law k = μ·q·L/(A·dp) "
+                   "divides by zero"}},
         PressCase{"ZeroDiameter",
                   {"permeability", "Text2=1", "Text3=1", "Text4=5", "Text5=0", "Command1"},
                   1,
-                  {"!error division by zero: μ·q·L/dp/A divides by zero"}},
+                  {"!error division by zero: the diameter in cm is 0, and Darcy's law k = "
+                   "μ·q·L/(A·dp) divides by zero"}},
         PressCase{"ZeroFlowAndDp",
                   {"permeability", "Text2=0", "Text3=0", "Text4=5", "Text5=5", "Command1"},
                   1,
-                  {"!error overflow: μ·q·L/dp is 0/0"}},
+                  {"!error overflow: dp in MPa is 0, and Darcy's law k = μ·q·L/(A·dp) is 0/0"}},
         PressCase{
             "EmptyFieldStopsTheRun",
             {"permeability", "Text3=1", "Text4=5", "Text5=5", "Command1", "Text2=1", "Command1"},
