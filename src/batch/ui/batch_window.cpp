@@ -6,6 +6,7 @@
 #include "labtest/ui/curve_window.h"
 #include "shell/atomic_file.h"
 #include "shell/round_trip_text.h"
+#include "shell/ui/byte_text.h"
 #include "shell/ui/data_grid.h"
 #include "shell/ui/desktop.h"
 #include "shell/ui/file_dialog.h"
@@ -271,14 +272,14 @@ private:
         for (const QString& chosen : desktop().chooseFiles(
                  this, toNameFilters(QString::fromUtf8(tool() == Tool::Uniaxial ? kFilterAllFiles
                                                                                 : kFilterDat))))
-            files.push_back(chosen.toStdString());
+            files.push_back(bytesFromText(chosen));
         if (!files.empty())
             add(files);
     }
 
     void addFolder() {
         if (const auto folder = desktop().chooseFolder(this))
-            add(recordFilesIn(tool(), folder->toStdString()));
+            add(recordFilesIn(tool(), bytesFromText(*folder)));
     }
 
     void setRunning(bool on) {
@@ -403,8 +404,8 @@ private:
         if (!chosen)
             return;
         remembered = *chosen;
-        shell::writeFileAtomically(chosen->toStdString(), resultsCsv(tool(), rows_));
-        setText("Text2", chosen->toStdString() + " was written.");
+        shell::writeFileAtomically(bytesFromText(*chosen), resultsCsv(tool(), rows_));
+        setText("Text2", bytesFromText(*chosen) + " was written.");
     }
 
     // A reduced row's chart, read back from the plot file it wrote.

@@ -33,23 +33,30 @@ bool isFolderItem(const QListWidgetItem* item) {
 } // namespace
 
 FileDialogWindow::FileDialogWindow(QWidget* parent, const QString& filters, const QString& start,
-                                   bool forSaving)
-    : QDialog(parent), folderField_(new QLineEdit), entries_(new QListWidget),
+                                   Purpose purpose)
+    : QDialog(parent), purpose_(purpose), folderField_(new QLineEdit), entries_(new QListWidget),
       nameField_(new QLineEdit), types_(new QComboBox) {
-    setWindowTitle(forSaving ? QStringLiteral("Save As") : QStringLiteral("Open"));
+    const bool saving = purpose == Purpose::Save;
+    const bool folders = purpose == Purpose::Folder;
+    setWindowTitle(saving    ? QStringLiteral("Save As")
+                   : folders ? QStringLiteral("Choose a folder")
+                             : QStringLiteral("Open"));
     folderField_->setObjectName(QStringLiteral("folder"));
     entries_->setObjectName(QStringLiteral("entries"));
     nameField_->setObjectName(QStringLiteral("name"));
     types_->setObjectName(QStringLiteral("types"));
     types_->addItems(filters.isEmpty() ? QStringList{QStringLiteral("All files (*)")}
                                        : filters.split(QStringLiteral(";;")));
-    types_->setEnabled(types_->count() > 1);
+    types_->setEnabled(types_->count() > 1 && !folders);
+    if (purpose == Purpose::OpenMany)
+        entries_->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
     auto* up = new QToolButton;
     up->setIcon(style()->standardIcon(QStyle::SP_FileDialogToParent));
     up->setToolTip(QStringLiteral("Up one folder"));
-    auto* acceptButton =
-        new QPushButton(forSaving ? QStringLiteral("Save") : QStringLiteral("Open"));
+    auto* acceptButton = new QPushButton(saving    ? QStringLiteral("Save")
+                                         : folders ? QStringLiteral("Choose")
+                                                   : QStringLiteral("Open"));
     acceptButton->setObjectName(QStringLiteral("accept"));
     acceptButton->setDefault(true);
     auto* cancelButton = new QPushButton(QStringLiteral("Cancel"));
@@ -59,7 +66,8 @@ FileDialogWindow::FileDialogWindow(QWidget* parent, const QString& filters, cons
     grid->addWidget(folderField_, 0, 1);
     grid->addWidget(up, 0, 2);
     grid->addWidget(entries_, 1, 0, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("File name:")), 2, 0);
+    grid->addWidget(new QLabel(folders ? QStringLiteral("Folder:") : QStringLiteral("File name:")),
+                    2, 0);
     grid->addWidget(nameField_, 2, 1);
     grid->addWidget(acceptButton, 2, 2);
     grid->addWidget(new QLabel(QStringLiteral("Files of type:")), 3, 0);
@@ -102,7 +110,8 @@ void FileDialogWindow::listEntries() {
     const std::vector<std::string> patterns = filterPatterns(bytesFromText(types_->currentText()));
     entries_->clear();
     for (const FolderEntry& entry : listFolder(folder_)) {
-        if (!entry.folder && !matchesAnyPattern(entry.name, patterns))
+        if (!entry.folder &&
+            (purpose_ == Purpose::Folder || !matchesAnyPattern(entry.name, patterns)))
             continue;
         auto* item = new QListWidgetItem(
             style()->standardIcon(entry.folder ? QStyle::SP_DirIcon : QStyle::SP_FileIcon),
@@ -113,7 +122,7 @@ void FileDialogWindow::listEntries() {
 }
 
 void FileDialogWindow::entryPicked(QListWidgetItem* item) {
-    if (item && !isFolderItem(item))
+    if (item && isFolderItem(item) == (purpose_ == Purpose::Folder))
         nameField_->setText(textFromBytes(nameOf(item)));
 }
 
@@ -124,22 +133,41 @@ void FileDialogWindow::entryActivated(QListWidgetItem* item) {
         return;
     }
     nameField_->setText(textFromBytes(nameOf(item)));
-    chosen_ = textFromBytes(joinPath(folder_, nameOf(item)));
-    accept();
+    choose({joinPath(folder_, nameOf(item))});
 }
 
 // The default button: Enter in the folder field goes there, on a listed folder goes in, and
-// anywhere else takes the name in the name field (a folder's name goes into it).
+// anywhere else takes what is picked: the selected files where several may be taken, else the
+// name in the name field (a folder's name goes into it); for a folder, the one named or shown.
 void FileDialogWindow::acceptName() {
     if (folderField_->hasFocus()) {
         showFolder(bytesFromText(folderField_->text()));
         return;
     }
-    if (QListWidgetItem* item = entries_->currentItem(); entries_->hasFocus() && item) {
+    if (QListWidgetItem* item = entries_->currentItem();
+        entries_->hasFocus() && item && isFolderItem(item)) {
         entryActivated(item);
         return;
     }
+    if (purpose_ == Purpose::OpenMany) {
+        std::vector<std::string> files;
+        for (const QListWidgetItem* item : entries_->selectedItems())
+            if (!isFolderItem(item))
+                files.push_back(joinPath(folder_, nameOf(item)));
+        if (files.size() > 1) {
+            choose(std::move(files));
+            return;
+        }
+    }
     const std::string name = bytesFromText(nameField_->text());
+    if (purpose_ == Purpose::Folder) {
+        const std::string folder = name.empty() ? folder_ : joinPath(folder_, name);
+        if (isFolder(folder))
+            choose({folder});
+        else
+            QApplication::beep();
+        return;
+    }
     if (name.empty())
         return;
     const std::string path = joinPath(folder_, name);
@@ -148,7 +176,13 @@ void FileDialogWindow::acceptName() {
         nameField_->clear();
         return;
     }
-    chosen_ = textFromBytes(path);
+    choose({path});
+}
+
+void FileDialogWindow::choose(std::vector<std::string> paths) {
+    chosen_.clear();
+    for (const std::string& path : paths)
+        chosen_.push_back(textFromBytes(path));
     accept();
 }
 

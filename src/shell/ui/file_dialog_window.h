@@ -19,12 +19,17 @@ namespace tobu::ui {
 
 class FileDialogWindow : public QDialog {
 public:
+    // What the dialog asks for: a file to open (it need not exist: opening it then says what
+    // is wrong), a file to save, any number of files to open, or a folder.
+    enum class Purpose { Open, Save, OpenMany, Folder };
+
     // filters: Qt name filters separated by ";;" (none: every file). start: the file the
     // dialog starts with, or the folder it opens in (text of bytes, see textFromBytes).
-    FileDialogWindow(QWidget* parent, const QString& filters, const QString& start, bool forSaving);
+    FileDialogWindow(QWidget* parent, const QString& filters, const QString& start,
+                     Purpose purpose);
 
-    // The path chosen (text of bytes); empty until the user accepted.
-    QString chosen() const { return chosen_; }
+    // The paths chosen (text of bytes); none until the user accepted.
+    const std::vector<QString>& chosen() const { return chosen_; }
 
 private:
     void showFolder(const std::string& folder);
@@ -32,9 +37,11 @@ private:
     void entryPicked(QListWidgetItem* item);
     void entryActivated(QListWidgetItem* item);
     void acceptName();
+    void choose(std::vector<std::string> paths);
 
+    Purpose purpose_;
     std::string folder_;
-    QString chosen_;
+    std::vector<QString> chosen_;
     QLineEdit* folderField_;
     QListWidget* entries_;
     QLineEdit* nameField_;

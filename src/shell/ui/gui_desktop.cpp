@@ -1,13 +1,15 @@
 #include "shell/ui/gui_desktop.h"
 
+#include "shell/ui/byte_text.h"
 #include "shell/ui/file_dialog_window.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSettings>
+
+#include <filesystem>
 
 namespace tobu::ui {
 
@@ -36,37 +38,47 @@ void GuiDesktop::copyImage(const QImage& image, const QByteArray& svg) {
 
 std::optional<QString> GuiDesktop::chooseFile(QWidget* parent, const QString& filters,
                                               const QString& start, bool forSaving) {
-    FileDialogWindow dialog(parent, filters, start, forSaving);
+    using Purpose = FileDialogWindow::Purpose;
+    FileDialogWindow dialog(parent, filters, start, forSaving ? Purpose::Save : Purpose::Open);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return dialog.chosen();
+    return dialog.chosen().front();
 }
 
+// Kept as bytes: a folder whose name is not UTF-8 would not survive the settings file as text.
 QString GuiDesktop::lastFolder(const std::string& key) {
-    return QSettings().value(QStringLiteral("folders/") + QString::fromStdString(key)).toString();
+    const QVariant stored =
+        QSettings().value(QStringLiteral("folders/") + QString::fromStdString(key));
+    return textFromBytes(stored.toByteArray().toStdString());
 }
 
 void GuiDesktop::rememberFolder(const std::string& key, const QString& folder) {
-    QSettings().setValue(QStringLiteral("folders/") + QString::fromStdString(key), folder);
+    QSettings().setValue(QStringLiteral("folders/") + QString::fromStdString(key),
+                         QByteArray::fromStdString(bytesFromText(folder)));
 }
 
+namespace {
+
+// Where a dialog without a file of its own starts: the working folder.
+QString workingFolder() {
+    std::error_code error;
+    return textFromBytes(std::filesystem::current_path(error).string());
+}
+
+} // namespace
+
 std::vector<QString> GuiDesktop::chooseFiles(QWidget* parent, const QString& filters) {
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    if (!filters.isEmpty())
-        dialog.setNameFilters(filters.split(QStringLiteral(";;")));
+    FileDialogWindow dialog(parent, filters, workingFolder(), FileDialogWindow::Purpose::OpenMany);
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    const QStringList chosen = dialog.selectedFiles();
-    return {chosen.begin(), chosen.end()};
+    return dialog.chosen();
 }
 
 std::optional<QString> GuiDesktop::chooseFolder(QWidget* parent) {
-    const QString folder = QFileDialog::getExistingDirectory(parent);
-    if (folder.isEmpty())
+    FileDialogWindow dialog(parent, {}, workingFolder(), FileDialogWindow::Purpose::Folder);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return folder;
+    return dialog.chosen().front();
 }
 
 void GuiDesktop::showError(QWidget* window, const shell::RunTimeError& error) {

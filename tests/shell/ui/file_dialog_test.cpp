@@ -1,3 +1,4 @@
+#include "shell/ui/byte_text.h"
 #include "shell/ui/file_dialog.h"
 #include "shell/ui/gui_desktop.h"
 #include "support/window_fixture.h"
@@ -63,6 +64,11 @@ TEST(GuiDesktopFolders, AreKeptInTheSettingsStoreForTheNextRun) {
     // A desktop of the next run reads what this one wrote.
     EXPECT_EQ(ui::GuiDesktop{}.lastFolder("fav/CommonDialog1"), QStringLiteral("/data/maps"));
     EXPECT_EQ(ui::GuiDesktop{}.lastFolder("fav/other"), QString());
+    // A folder named in Latin-1 comes back byte for byte.
+    const QString latin1 = ui::textFromBytes("/data/caf\xE9");
+    ui::GuiDesktop{}.rememberFolder("fav/CommonDialog1", latin1);
+    QSettings().sync();
+    EXPECT_EQ(ui::bytesFromText(ui::GuiDesktop{}.lastFolder("fav/CommonDialog1")), "/data/caf\xE9");
 }
 
 } // namespace

@@ -97,17 +97,22 @@ TEST(FileDialogPath, JoinsAndClimbsAsBytes) {
     EXPECT_EQ(ui::parentFolder("/"), "/");
 }
 
-// Shows the desktop's open-file dialog, lets act do what the user would in it, and returns
-// the dialog's answer as bytes (nullopt when cancelled). A dialog act left open is cancelled.
-std::optional<std::string> runDialog(const std::string& start,
-                                     const std::function<void(QDialog&)>& act) {
-    QTimer::singleShot(0, [&] {
+// Lets act do what the user would in the dialog the next event shows; a dialog act left open
+// is cancelled.
+void whenTheDialogShows(const std::function<void(QDialog&)>& act) {
+    QTimer::singleShot(0, [act] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         act(*dialog);
         if (dialog->isVisible())
             dialog->reject();
     });
+}
+
+// The desktop's open-file dialog: its answer as bytes, nullopt when cancelled.
+std::optional<std::string> runDialog(const std::string& start,
+                                     const std::function<void(QDialog&)>& act) {
+    whenTheDialogShows(act);
     const auto chosen = ui::GuiDesktop{}.chooseFile(nullptr, ui::toNameFilters(ui::kFilterDat),
                                                     ui::textFromBytes(start), false);
     if (!chosen)
@@ -207,6 +212,47 @@ TEST_F(FileDialogFolder, TheDialogStartsWithItsFileATypedFolderIsEnteredAndACanc
                         }),
               folder + "/sub\xFF/new\xE9.dat");
     EXPECT_EQ(runDialog(folder, [](QDialog&) {}), std::nullopt);
+}
+
+void typeName(QDialog& dialog, const std::string& name) {
+    dialog.findChild<QLineEdit*>(QStringLiteral("name"))->setText(ui::textFromBytes(name));
+    clickAccept(dialog);
+}
+
+TEST_F(FileDialogFolder, SeveralFilesAndAFolderThatAreNotUtf8ComeBackAsTheirBytes) {
+    makeFile("caf\xE9.dat");
+    makeFile("caf\xE8.dat");
+    ASSERT_EQ(mkdir((folder + "/sub\xFF").c_str(), 0755), 0);
+
+    whenTheDialogShows([&](QDialog& dialog) {
+        typeName(dialog, folder); // a folder's name goes there
+        for (const char* shown : {"caf\\xE8.dat", "caf\\xE9.dat"})
+            itemShowing(dialog, QString::fromUtf8(shown))->setSelected(true);
+        clickAccept(dialog);
+    });
+    std::vector<std::string> files;
+    for (const QString& chosen :
+         ui::GuiDesktop{}.chooseFiles(nullptr, ui::toNameFilters(ui::kFilterDat)))
+        files.push_back(ui::bytesFromText(chosen));
+    EXPECT_EQ(files, (std::vector<std::string>{folder + "/caf\xE8.dat", folder + "/caf\xE9.dat"}));
+
+    // Choosing a folder starts in the working folder and lists folders alone; the one
+    // selected is taken, and so is one named.
+    const auto working = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    whenTheDialogShows([&](QDialog& dialog) {
+        ASSERT_EQ(listed(dialog), QStringList{QStringLiteral("sub\\xFF")});
+        dialog.findChild<QListWidget*>(QStringLiteral("entries"))->setCurrentRow(0);
+        clickAccept(dialog);
+    });
+    auto chosen = ui::GuiDesktop{}.chooseFolder(nullptr);
+    std::filesystem::current_path(working);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(ui::bytesFromText(*chosen), folder + "/sub\xFF");
+    whenTheDialogShows([&](QDialog& dialog) { typeName(dialog, folder + "/sub\xFF"); });
+    chosen = ui::GuiDesktop{}.chooseFolder(nullptr);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(ui::bytesFromText(*chosen), folder + "/sub\xFF");
 }
 
 } // namespace
