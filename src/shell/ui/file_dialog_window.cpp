@@ -168,8 +168,12 @@ void FileDialogWindow::acceptName() {
             QApplication::beep();
         return;
     }
-    if (name.empty())
+    if (name.empty()) {
+        // A folder selected in the list, with the Open button clicked: go in.
+        if (QListWidgetItem* item = entries_->currentItem(); item && isFolderItem(item))
+            entryActivated(item);
         return;
+    }
     const std::string path = joinPath(folder_, name);
     if (isFolder(path)) {
         showFolder(path);

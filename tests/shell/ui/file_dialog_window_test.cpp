@@ -178,7 +178,8 @@ TEST_F(FileDialogFolder, TheDialogGoesIntoAFolderThatIsNotUtf8) {
     makeFile("sub\xFF/inner.dat", "inside\n");
     const auto chosen = runDialog(folder, [&](QDialog& dialog) {
         auto* list = dialog.findChild<QListWidget*>(QStringLiteral("entries"));
-        emit list->itemDoubleClicked(itemShowing(dialog, QStringLiteral("sub\\xFF")));
+        list->setCurrentItem(itemShowing(dialog, QStringLiteral("sub\\xFF")));
+        clickAccept(dialog); // with no name typed, Open goes into the folder selected
         EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("folder"))->text(),
                   ui::textFromBytes(folder + "/sub\xFF"));
         ASSERT_EQ(listed(dialog), QStringList{QStringLiteral("inner.dat")});
