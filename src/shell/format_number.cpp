@@ -162,6 +162,64 @@ char* writeDigits(char* end, std::uint64_t value, int atLeast) {
     return end;
 }
 
+// value / 10^power and its remainder. Each case divides by a constant, which the compiler
+// turns into a multiplication; a divisor read from a table is a hardware division, many
+// times slower, and a plot file makes millions of these.
+struct Quotient {
+    std::uint64_t quotient;
+    std::uint64_t remainder;
+};
+
+template <std::uint64_t divisor> Quotient divided(std::uint64_t value) {
+    return {value / divisor, value % divisor};
+}
+
+Quotient dividedByPowerOfTen(std::uint64_t value, int power) {
+    switch (power) {
+    case 1:
+        return divided<10ull>(value);
+    case 2:
+        return divided<100ull>(value);
+    case 3:
+        return divided<1000ull>(value);
+    case 4:
+        return divided<10000ull>(value);
+    case 5:
+        return divided<100000ull>(value);
+    case 6:
+        return divided<1000000ull>(value);
+    case 7:
+        return divided<10000000ull>(value);
+    case 8:
+        return divided<100000000ull>(value);
+    case 9:
+        return divided<1000000000ull>(value);
+    case 10:
+        return divided<10000000000ull>(value);
+    case 11:
+        return divided<100000000000ull>(value);
+    case 12:
+        return divided<1000000000000ull>(value);
+    case 13:
+        return divided<10000000000000ull>(value);
+    case 14:
+        return divided<100000000000000ull>(value);
+    case 15:
+        return divided<1000000000000000ull>(value);
+    case 16:
+        return divided<10000000000000000ull>(value);
+    case 17:
+        return divided<100000000000000000ull>(value);
+    case 18:
+        return divided<1000000000000000000ull>(value);
+    case 19:
+        return divided<10000000000000000000ull>(value);
+    default:
+        break;
+    }
+    return {value, 0};
+}
+
 // The longest text quickFixed writes: a sign, 19 integer digits, the point and 18 decimals.
 constexpr std::size_t quickFixedRoom = 48;
 
@@ -179,12 +237,11 @@ char* quickFixed(const WholeDigits& number, int significant, const Pattern& patt
             return nullptr;
         figure = number.whole * powersOfTen[-shift];
     } else if (shift <= significant) {
-        const std::uint64_t unit = powersOfTen[shift];
-        figure = number.whole / unit + (number.whole % unit >= unit / 2 ? 1 : 0);
+        const auto [kept, dropped] = dividedByPowerOfTen(number.whole, shift);
+        figure = kept + (dropped >= powersOfTen[shift] / 2 ? 1 : 0);
     }
-    const std::uint64_t scale = powersOfTen[pattern.decimals];
-    const std::uint64_t integerPart = figure / scale;
-    std::uint64_t fraction = figure % scale;
+    const auto [integerPart, decimalPart] = dividedByPowerOfTen(figure, pattern.decimals);
+    std::uint64_t fraction = decimalPart;
 
     char* start = end;
     int decimals = pattern.decimals;
