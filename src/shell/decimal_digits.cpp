@@ -57,18 +57,6 @@ constexpr auto exactPowersOfTen = [] {
     return powers;
 }();
 
-// Powers of ten that a double holds exactly: 5^22 needs 52 bits.
-constexpr int maxExactDoublePower = 22;
-constexpr auto exactDoublePowersOfTen = [] {
-    std::array<double, maxExactDoublePower + 1> powers{};
-    double power = 1.0;
-    for (double& entry : powers) {
-        entry = power;
-        power *= 10.0;
-    }
-    return powers;
-}();
-
 // x rounded to a whole number, halves to even, for |x| < 2^52: adding 2^52 to |x| leaves no
 // bit below the units, so the sum is rounded to a whole number and the difference is exact.
 double nearestWhole(double x) {
@@ -83,13 +71,13 @@ double nearestWhole(double x) {
 // a whole number and a half, or one whose first digit is not where the exponent says, gives
 // nullopt and goes to the slower paths.
 std::optional<std::uint64_t> productDigits(double magnitude, int shift, int significant) {
-    if (shift < 0 || shift > maxExactDoublePower)
+    if (shift < 0 || shift > maxDoublePowerOfTen)
         return std::nullopt;
-    const double power = exactDoublePowersOfTen[static_cast<std::size_t>(shift)];
+    const double power = doublePowersOfTen[static_cast<std::size_t>(shift)];
     const double hi = magnitude * power;
     const double lo = std::fma(magnitude, power, -hi);
-    const double low = exactDoublePowersOfTen[static_cast<std::size_t>(significant - 1)];
-    const double high = exactDoublePowersOfTen[static_cast<std::size_t>(significant)];
+    const double low = doublePowersOfTen[static_cast<std::size_t>(significant - 1)];
+    const double high = doublePowersOfTen[static_cast<std::size_t>(significant)];
     // low ≤ hi + lo < high, decided exactly.
     if (hi < low || (hi == low && lo < 0) || hi > high || (hi == high && lo >= 0))
         return std::nullopt;
@@ -153,7 +141,7 @@ std::optional<WholeDigits> quickWholeDigits(double value, int significant) {
     for (int first = exponent; first <= exponent + 1; ++first) {
         if (auto digits = productDigits(std::fabs(value), significant - 1 - first, significant)) {
             if (*digits == static_cast<std::uint64_t>(
-                               exactDoublePowersOfTen[static_cast<std::size_t>(significant)]))
+                               doublePowersOfTen[static_cast<std::size_t>(significant)]))
                 return WholeDigits{value < 0, *digits / 10, first + 1}; // 9.99…5 gives 10.0…
             return WholeDigits{value < 0, *digits, first};
         }

@@ -17,6 +17,18 @@ struct DecimalDigits {
     std::array<char, 20> digits{}; // ASCII '0'..'9', the first one non-zero
 };
 
+// Powers of ten that a double holds exactly, 10^0 to 10^22: 5^22 needs 52 bits.
+constexpr int maxDoublePowerOfTen = 22;
+constexpr auto doublePowersOfTen = [] {
+    std::array<double, maxDoublePowerOfTen + 1> powers{};
+    double power = 1.0;
+    for (double& entry : powers) {
+        entry = power;
+        power *= 10.0;
+    }
+    return powers;
+}();
+
 constexpr int doubleDigits = 15;
 constexpr int singleDigits = 7;
 

@@ -2,6 +2,9 @@
 
 #include "shell/decimal_digits.h"
 
+#include <array>
+#include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -220,29 +223,101 @@ Quotient dividedByPowerOfTen(std::uint64_t value, int power) {
     return {value, 0};
 }
 
-// The longest text quickFixed writes: a sign, 19 integer digits, the point and 18 decimals.
-constexpr std::size_t quickFixedRoom = 48;
+// No figure: a figure has at most 19 digits, this one 20. Returned rather than an empty
+// optional, whose return through memory stalls the processor on millions of figures.
+constexpr std::uint64_t noFigure = ~std::uint64_t{0};
 
-// A fixed pattern from the digits as one whole number, with integer arithmetic only: the
-// same rounding as fixed() (half away from zero on the significant digits) and the same
-// text, for values whose rounded figure has at most 19 digits. Writes the text so that it
-// ends at `end` and returns where it starts, or nullptr for the other values.
-char* quickFixed(const WholeDigits& number, int significant, const Pattern& pattern, char* end) {
+// The figure of a fixed pattern (the value × 10^decimals, rounded) from the digits as one
+// whole number, with integer arithmetic only: the same rounding as fixed() (half away from
+// zero on the significant digits), for figures of at most 19 digits; noFigure for the others.
+std::uint64_t figureOfDigits(const WholeDigits& number, int significant, const Pattern& pattern) {
     // The figure is the digits rounded to `keep` of them: `shift` of them are dropped.
     const int keep = number.exponent + 1 + pattern.decimals;
     const int shift = significant - keep;
-    std::uint64_t figure = 0; // the value × 10^decimals, rounded
     if (shift <= 0) {
         if (keep > maxWholeDigits)
-            return nullptr;
-        figure = number.whole * powersOfTen[-shift];
-    } else if (shift <= significant) {
-        const auto [kept, dropped] = dividedByPowerOfTen(number.whole, shift);
-        figure = kept + (dropped >= powersOfTen[shift] / 2 ? 1 : 0);
+            return noFigure;
+        return number.whole * powersOfTen[-shift];
     }
+    if (shift > significant)
+        return 0;
+    const auto [kept, dropped] = dividedByPowerOfTen(number.whole, shift);
+    return kept + (dropped >= powersOfTen[shift] / 2 ? 1 : 0);
+}
+
+// a·b − p exactly, for p = a·b rounded (Dekker's product: each factor split into halves of
+// 26 bits, whose products are exact), where nothing overflows or underflows. A fused
+// multiply-add would give it in one step, but without one in the processor's baseline it is
+// a library call, slower than these few operations.
+double productError(double a, double b, double p) {
+    constexpr double splitter = 134217729.0; // 2^27 + 1
+    const double as = splitter * a;
+    const double aHigh = as - (as - a);
+    const double aLow = a - aHigh;
+    const double bs = splitter * b;
+    const double bHigh = bs - (bs - b);
+    const double bLow = b - bHigh;
+    return ((aHigh * bHigh - p) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
+}
+
+// 0.5 / 10^k for k = 0..18.
+constexpr auto halfUnits = [] {
+    std::array<double, maxWholeDigits> halves{};
+    double unit = 1.0;
+    for (double& half : halves) {
+        half = 0.5 * unit;
+        unit /= 10.0;
+    }
+    return halves;
+}();
+
+// The figure straight from the value, without its significant digits, where they cannot
+// change it. The digits move the value by at most half a unit of their last place, which
+// is at most `shift` = 10^(e + 1 + decimals − significant) / 2 in units of the figure, e the
+// exponent of the first digit (at most one more than the binary exponent's estimate). When
+// the figure keeps no more places than the digits have, and |value| × 10^decimals — held
+// exactly as hi + lo, hi the rounded product and lo its error — is farther than that from a
+// half (with room for the rounding of its fraction), the digits round to the same figure
+// as the value itself; noFigure sends the others to figureOfDigits.
+std::uint64_t directFigure(double value, int significant, const Pattern& pattern) {
+    const double magnitude = std::fabs(value);
+    const int binaryExponent =
+        static_cast<int>((std::bit_cast<std::uint64_t>(value) >> 52) & 0x7FF) - 1023;
+    // The estimate is the exponent or one less; below 10^(estimate + 1), by a comparison
+    // that rounding cannot carry across 1 (powers of ten to 10^19 are exact doubles), it is
+    // the exponent.
+    // floor(binaryExponent · log10 2) by 78913 / 2^18, which gives it for every exponent of
+    // a double; the shift of a negative product rounds down too.
+    const int estimate = (binaryExponent * 78913) >> 18;
+    const int above = estimate + 1;
+    const bool below =
+        above >= 0 ? above <= maxDoublePowerOfTen &&
+                         magnitude < doublePowersOfTen[static_cast<std::size_t>(above)]
+                   : -above <= maxDoublePowerOfTen &&
+                         magnitude * doublePowersOfTen[static_cast<std::size_t>(-above)] < 1.0;
+    const int firstDigitAtMost = below ? estimate : above;
+    const int lastPlace = firstDigitAtMost + 1 + pattern.decimals - significant;
+    if (lastPlace > 0 || -lastPlace >= maxWholeDigits)
+        return noFigure;
+    const double scale = doublePowersOfTen[static_cast<std::size_t>(pattern.decimals)];
+    const double hi = magnitude * scale;
+    const double lo = productError(magnitude, scale, hi);
+    // hi < 10^significant ≤ 10^17 < 2^63: the conversion truncates, which is the floor.
+    const double whole = static_cast<double>(static_cast<std::uint64_t>(hi));
+    const double fraction = (hi - whole) + lo; // may fall just below 0 or reach 1
+    const double shift = halfUnits[static_cast<std::size_t>(-lastPlace)];
+    if (std::fabs(fraction - 0.5) <= 2.0 * shift + 0x1p-50)
+        return noFigure;
+    return static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+}
+
+// The longest text writeFixed writes: a sign, 19 integer digits, the point and 18 decimals.
+constexpr std::size_t fixedRoom = 48;
+
+// Writes a figure by a fixed pattern so that it ends at `end`, and returns where it starts.
+char* writeFixed(std::uint64_t figure, bool negative, const Pattern& pattern, char* end) {
     const auto [integerPart, decimalPart] = dividedByPowerOfTen(figure, pattern.decimals);
     std::uint64_t fraction = decimalPart;
-
     char* start = end;
     int decimals = pattern.decimals;
     while (decimals > pattern.fixedDecimals && fraction % 10 == 0) {
@@ -257,22 +332,35 @@ char* quickFixed(const WholeDigits& number, int significant, const Pattern& patt
         start = writeDigits(start, integerPart, 1);
     else if (pattern.zeroBeforePoint)
         *--start = '0';
-    if (number.negative)
+    if (negative)
         *--start = '-';
     return start;
+}
+
+// The figure of a fixed pattern by the quick paths, or noFigure where only the general path
+// can be sure.
+std::uint64_t quickFigure(double value, int significant, const Pattern& pattern) {
+    if (value == 0 || !std::isfinite(value))
+        return noFigure;
+    if (const std::uint64_t figure = directFigure(value, significant, pattern); figure != noFigure)
+        return figure;
+    if (const auto digits = quickWholeDigits(value, significant))
+        return figureOfDigits(*digits, significant, pattern);
+    return noFigure;
 }
 
 // Appends the value by the pattern: the quick path when it can be sure, else the general one.
 template <class Floating>
 void appendValue(std::string& out, Floating value, int significant, const Pattern& pattern) {
     if (!pattern.scientific && pattern.decimals < maxWholeDigits) {
-        if (const auto quick = quickWholeDigits(static_cast<double>(value), significant)) {
-            char buffer[quickFixedRoom];
+        if (const std::uint64_t figure =
+                quickFigure(static_cast<double>(value), significant, pattern);
+            figure != noFigure) {
+            char buffer[fixedRoom];
             char* const end = std::end(buffer);
-            if (const char* start = quickFixed(*quick, significant, pattern, end)) {
-                out.append(start, static_cast<std::size_t>(end - start));
-                return;
-            }
+            const char* start = writeFixed(figure, value < 0, pattern, end);
+            out.append(start, static_cast<std::size_t>(end - start));
+            return;
         }
     }
     const DecimalDigits number = decimalDigits(value, significant);

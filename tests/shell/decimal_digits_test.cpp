@@ -133,6 +133,21 @@ TEST(DecimalDigits, QuickPatternsGiveTheTextOfTheExactDigits) {
     }
     expectSameText(-0.0, 15);
     expectSameText(0.0f, 7);
+    // Values whose figure lies at or next to a half of the pattern's last place, where the
+    // significant digits decide the rounding: a few ulps and a few units of the 15th digit
+    // either side of the written halves 0.5, 12.345, 0.0000005 and their neighbours.
+    for (const double half : {0.5, 12.345, 1234.565, 0.0000005, 99.995, 0.00049999995}) {
+        for (int ulps = -3; ulps <= 3; ++ulps) {
+            double value = half;
+            for (int i = 0; i < std::abs(ulps); ++i)
+                value = std::nextafter(value, ulps < 0 ? 0.0 : 1e300);
+            for (const double digit15 : {-2e-15, -1e-15, 0.0, 1e-15, 2e-15}) {
+                expectSameText(value * (1.0 + digit15), 15);
+                expectSameText(-value * (1.0 + digit15), 15);
+                expectSameText(static_cast<float>(value * (1.0 + digit15 * 1e8)), 7);
+            }
+        }
+    }
     for (int i = 0; i < 5000; ++i) {
         const double value = std::bit_cast<double>(random());
         if (std::isfinite(value))
