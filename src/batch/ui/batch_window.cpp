@@ -244,9 +244,13 @@ private:
         const bool open = registry().loaded(toolWindow(tool())) != nullptr;
         std::string shown = std::string(open ? "From the open " : "Defaults; the ") +
                             toolCaption(tool()) + (open ? " window:" : " window is not open:");
-        for (const Setting& s : settingsOf(tool()))
-            shown += "\n" + std::string(s.key) + " = " + texts.at(std::string(s.key)) + " " +
-                     std::string(s.unit);
+        // "diameter = 30 mm"; a unit that lists the choices goes in brackets, so that it
+        // does not read as the value's: "load = kN (kN or N)".
+        for (const Setting& s : settingsOf(tool())) {
+            const std::string unit(s.unit);
+            shown += "\n" + std::string(s.key) + " = " + texts.at(std::string(s.key)) +
+                     (unit.find(" or ") == std::string::npos ? " " + unit : " (" + unit + ")");
+        }
         setText("Text1", shown);
         return texts;
     }

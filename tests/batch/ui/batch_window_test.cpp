@@ -91,6 +91,8 @@ TEST_F(BatchWindow, SettingsComeFromTheOpenToolWindow) {
     const std::string file = copy("granite_t10.dat");
     ASSERT_TRUE(w.click("Command2")); // a cancelled folder dialog adds nothing
     EXPECT_EQ(grid().rows(), 0);
+    EXPECT_NE(w.text("Text1").find("\ndiameter = 30 mm\n"), std::string::npos);
+    EXPECT_NE(w.text("Text1").find("\nload = kN (kN or N)"), std::string::npos);
     w.setSelected("Option2", true);
     EXPECT_NE(w.text("Text1").find("Defaults; the Triaxial window is not open"), std::string::npos);
     EXPECT_NE(w.text("Text1").find("\npiston-diameter = 50 mm"), std::string::npos);
