@@ -72,11 +72,15 @@ TriaxialRecord computeTriaxialRecord(std::int32_t k, const ChannelCells& cells,
 
 TriaxialRecordFile readTriaxialRecords(const std::string& path, const TriaxialSettings& settings) {
     const TriaxialConstants constants = deriveTriaxialConstants(settings);
-    const shell::NumericTable table = shell::loadNumericTable(path, shell::triaxialTableRules());
+    constexpr std::size_t channels = std::tuple_size_v<ChannelCells> - 1;
+    // The items of one sample more than the tool holds tell that the file holds too many:
+    // the rest of it is not read.
+    shell::TableRules rules = shell::triaxialTableRules();
+    rules.itemsUsed = (TriaxialRecords::capacity + 1) * channels;
+    const shell::NumericTable table = shell::loadNumericTable(path, rules);
     const std::vector<float>& items = table.items();
     TriaxialRecordFile file{{}, table.skipped()};
     ChannelCells cells{};
-    constexpr std::size_t channels = std::tuple_size_v<ChannelCells> - 1;
     const std::size_t samples = items.size() / channels;
     for (std::size_t sample = 0; sample < samples; ++sample) {
         std::copy_n(items.begin() + static_cast<std::ptrdiff_t>(sample * channels), channels,

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <optional>
 #include <string.h> // memrchr
@@ -108,6 +109,8 @@ public:
     // The first bytes of the file (startBytes of them, or all it has): how many to skip.
     std::size_t start(std::string_view firstBytes) { return checkFileStart(firstBytes, path_); }
     void scan(std::string_view piece);
+    // The tool's items are all read: the rest of the file is not needed.
+    bool stopped() const { return stopped_; }
     NumericTable finish();
     // The number of the line that the next piece starts, from 1.
     std::size_t nextLine() const { return lineEnds_ + 1; }
@@ -139,6 +142,14 @@ private:
                                const char* itemEnd) const;
     [[noreturn]] void overCapacity() const;
 
+    // Whether more columns or rows than the tool holds are refused where the file passes the
+    // capacity. With 16-bit counters the reading stops at the 32,768th item anyway, and a
+    // file past the counters is an overflow even when it is wider or longer than the table,
+    // so the table's capacities are checked at the end.
+    bool refusesEarly() const { return !rules_.sixteenBitCounters; }
+    [[noreturn]] void tooWide() const;
+    [[noreturn]] void tooLong(std::size_t lines) const;
+
     const std::string& path_;
     const TableRules& rules_;
     const std::size_t limit_;
@@ -150,6 +161,7 @@ private:
     std::string firstHeaderWord_;
     std::optional<Suspect> suspect_;
     std::size_t endMarkLine_ = 0; // the line of an end-of-file mark; 0 before one
+    bool stopped_ = false;
 };
 
 void TableScanner::scan(std::string_view piece) {
@@ -157,7 +169,7 @@ void TableScanner::scan(std::string_view piece) {
     const char* const end = p + piece.size();
     while (width_ == 0 && p != end)
         p = scanLeadingLine(p, end);
-    if (p != end)
+    if (p != end && !stopped_)
         scanRecords(p, end);
 }
 
@@ -195,6 +207,8 @@ const char* TableScanner::scanLeadingLine(const char* p, const char* const end) 
         }
         width_ = items;
         firstRecordLine_ = line;
+        if (refusesEarly() && rules_.columnCapacity != 0 && width_ > rules_.columnCapacity)
+            tooWide();
     }
     if (lineEnd == end)
         return end;
@@ -218,6 +232,12 @@ void TableScanner::scanRecords(const char* p, const char* const end) {
     std::size_t limit = suspect_ || endMarkLine_ != 0 ? count : limit_;
     std::size_t lineStart = count;
     const char* lineBegin = p;
+    // A whole line that takes the items past these is one row too many, or the end of what
+    // the tool reads.
+    constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
+    const std::size_t rowItems =
+        refusesEarly() && rules_.rowCapacity != 0 ? rules_.rowCapacity * width : none;
+    const std::size_t stopItems = rules_.itemsUsed != 0 ? rules_.itemsUsed : none;
     // The class of the byte at p, carried from one step to the next so that each byte is
     // classed once; the end of the bytes classes as a line end.
     const auto classAt = [end](const char* at) {
@@ -231,6 +251,11 @@ void TableScanner::scanRecords(const char* p, const char* const end) {
             if (const std::size_t n = count - lineStart; n != width && n != 0) {
                 unevenLineEnd(n, lineStart, lineEnds + 1, between(lineBegin, p));
                 limit = count;
+            } else if (n == width && count > rowItems) {
+                tooLong(0);
+            } else if (count >= stopItems && n == width) {
+                stopped_ = true;
+                break;
             }
             if (p == end)
                 break;
@@ -340,6 +365,22 @@ void TableScanner::tooLarge(std::size_t itemInLine, std::size_t line, const char
                                                 ") does not fit a Single");
 }
 
+void TableScanner::tooWide() const {
+    throw RunTimeError(ErrorKind::SubscriptOutOfRange,
+                       "the file " + path_ + " has " + count(width_) +
+                           " items per line; the tool holds " + count(rules_.columnCapacity) +
+                           " columns");
+}
+
+// lines: how many the file has, or 0 when it is refused at the first line too many.
+void TableScanner::tooLong(std::size_t lines) const {
+    throw RunTimeError(ErrorKind::SubscriptOutOfRange,
+                       "the file " + path_ + " has " +
+                           (lines != 0 ? count(lines) : "more than " + count(rules_.rowCapacity)) +
+                           " lines of numbers; the tool holds " + count(rules_.rowCapacity) +
+                           " rows");
+}
+
 void TableScanner::overCapacity() const {
     if (rules_.sixteenBitCounters && limit_ == sixteenBitLimit)
         throw RunTimeError(ErrorKind::Overflow, "the file " + path_ + " holds more than " +
@@ -366,15 +407,9 @@ NumericTable TableScanner::finish() {
     }
     const std::size_t lines = items_.size() / width_;
     if (rules_.columnCapacity != 0 && width_ > rules_.columnCapacity)
-        throw RunTimeError(ErrorKind::SubscriptOutOfRange,
-                           "the file " + path_ + " has " + count(width_) +
-                               " items per line; the tool holds " + count(rules_.columnCapacity) +
-                               " columns");
+        tooWide();
     if (rules_.rowCapacity != 0 && lines > rules_.rowCapacity)
-        throw RunTimeError(ErrorKind::SubscriptOutOfRange,
-                           "the file " + path_ + " has " + count(lines) +
-                               " lines of numbers; the tool holds " + count(rules_.rowCapacity) +
-                               " rows");
+        tooLong(lines);
     return NumericTable(std::move(items_), lines, skipped, firstRecordLine_);
 }
 
@@ -425,6 +460,8 @@ NumericTable loadInBlocks(InputFile& file, const std::string& path, const TableR
         if (complete == 0)
             continue;
         scanner.scan(std::string_view(buffer.data(), complete));
+        if (scanner.stopped())
+            return scanner.finish();
         std::memmove(buffer.data(), buffer.data() + complete, filled - complete);
         filled -= complete;
     }

@@ -22,6 +22,10 @@ struct TableRules {
     std::size_t rowCapacity;     // 0 for no limit of its own; more rows: subscript out of range
     std::size_t columnCapacity;  // 0 for no limit of its own; more columns: subscript out of range
     bool emptyIsOverflow = true; // a file without a number: overflow (0/0 items per line)
+    // 0 to read the whole file; else reading stops at the end of the first line of numbers
+    // that brings the items to this many: a tool that holds fewer says so itself, and needs
+    // no more of the file to say it.
+    std::size_t itemsUsed = 0;
 };
 
 // The four tools' rules.
@@ -76,8 +80,10 @@ private:
 // that holds more items than the first, or a shorter one that is not the last, and decimal
 // commas (type mismatch, naming the line); then, at the end, a file whose lines all hold
 // words (type mismatch); a file without a number (overflow, 0 ÷ 0 items per line, where the
-// rules say so); more columns or rows than the capacities (subscript out of range). Each
-// detail names the path, and the line and the counts where there are some.
+// rules say so); more columns or rows than the capacities (subscript out of range). Without
+// 16-bit counters these two are raised as soon as the file passes them, at the end of the
+// first line of numbers or of the first line too many, and the rest of the file is not
+// read. Each detail names the path, and the line and the counts where there are some.
 //
 // The file is read in blocks of complete lines and never held whole: the memory it takes
 // is the items, four bytes each, and one line, which may hold up to maxLineBytes

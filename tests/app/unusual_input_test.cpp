@@ -114,6 +114,54 @@ TEST(UnusualInput, AHugeFileIsReadOnlyAsFarAsTheToolNeeds) {
     }
 }
 
+// A file past a tool's capacity, then 3 GiB of NUL bytes, under a 1 GiB limit: each table
+// reader refuses it at the line that passes the capacity and reads none of the rest (else it
+// would meet the endless line first and name that).
+TEST(UnusualInput, AFilePastAToolsCapacityIsRefusedWhereItPassesIt) {
+    if (kUnderAddressSanitizer)
+        GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+    const auto lines = [](const std::string& line, int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += line;
+        return text;
+    };
+    std::string wide;
+    for (int i = 1; i <= 51; ++i)
+        wide += std::to_string(i) + (i < 51 ? " " : "\r\n");
+    const struct {
+        const char* reader;
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {"contour", wide + wide,
+         "!error subscript out of range: the file {input} has 51 items per line; the tool holds "
+         "50 columns"},
+        // Its 16-bit item counter is what it holds.
+        {"rma", lines("1 2\r\n", 16384),
+         "!error overflow: the file {input} holds more than 32767 items, more than the item "
+         "counter holds"},
+        {"tobumain", lines("1 2 3 4 5\r\n", 100000),
+         "!error subscript out of range: the file {input} has more than 99999 lines of numbers; "
+         "the tool holds 99999 rows"},
+        {"triaxial", lines("1 2 3 4\r\n", 10000),
+         "!error subscript out of range: {input}: more than 9999 records"},
+    };
+    for (const auto& c : cases) {
+        ScratchFolder folder;
+        const std::string input = folder.write("past.dat", c.text);
+        std::filesystem::resize_file(input, std::uintmax_t{3} << 30);
+        const Reader& reader =
+            *std::find_if(std::begin(kReaders), std::end(kReaders),
+                          [&](const Reader& r) { return r.name == std::string(c.reader); });
+        const PressOutcome outcome = runPressWithMemoryLimit(
+            stepsReading(reader, input, folder.path().string()), std::size_t{1} << 30);
+        EXPECT_EQ(outcome.exitStatus, 1) << c.reader << ": " << outcome.errorText;
+        EXPECT_TRUE(hasLine(outcome, withInput(c.error, input)))
+            << c.reader << ": " << (outcome.lines.empty() ? "" : outcome.lines.back());
+    }
+}
+
 // A file name that is not UTF-8 (here Latin-1) reaches the file as it was given, through a
 // pick and through a field alike. The name is made by the shell: a QString argument list
 // could not carry it to the program.

@@ -137,17 +137,17 @@ TEST(UniaxialRecords, FailuresAreRunTimeErrors) {
             << c.what;
 }
 
-// 10,000,000 items is the most a record file may hold: 100,001 lines of 100 items pass it
+// 10,000,000 items is the most a record file may hold: 99,999 lines of 101 items pass it
 // within the 99,999 records.
 TEST(UniaxialRecords, MoreThanTenMillionItemsAreOutOfRange) {
     test::ScratchFolder folder;
     std::string line;
-    for (int k = 0; k < 100; ++k)
+    for (int k = 0; k < 101; ++k)
         line += "0 ";
     line += "\n";
     std::string items;
-    items.reserve(line.size() * 100'001);
-    for (int k = 0; k < 100'001; ++k)
+    items.reserve(line.size() * 99'999);
+    for (int k = 0; k < 99'999; ++k)
         items += line;
     const std::string path = folder.write("wide.raw", items);
     const auto error = test::errorOf([&] { readUniaxialRecords(path, newtonLoadFactor); });
