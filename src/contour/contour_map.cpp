@@ -20,6 +20,21 @@ constexpr shell::Rgb kWhite{255, 255, 255};
 constexpr float kSurfaceSize = 10000.0f;
 constexpr int kLabels = 11;
 
+// One column of the table read row after row (from 0), as NumericTable::cell reads it: a
+// column the table does not have reads 0.
+class ColumnReader {
+public:
+    ColumnReader(const shell::NumericTable& table, std::size_t column)
+        : first_(column >= 1 && column <= table.columns() ? table.items().data() + column - 1
+                                                          : nullptr),
+          stride_(table.columns()) {}
+    float at(std::size_t row) const { return first_ ? first_[row * stride_] : 0.0f; }
+
+private:
+    const float* first_;
+    std::size_t stride_;
+};
+
 PointF point(double x, double y) {
     return {static_cast<float>(x), static_cast<float>(y)};
 }
@@ -39,9 +54,9 @@ void legendBox(shell::Surface& surface, int c, Palette palette) {
 void drawCells(shell::Surface& surface, const shell::NumericTable& table,
                const ContourSettings& settings, const MapScale& scale, const ZClasses& classes) {
     surface.fill({0.0f, 0.0f}, {kSurfaceSize, kSurfaceSize}, kWhite);
-    const std::size_t xc = checkedColumn(settings.xColumn, "the x column");
-    const std::size_t yc = checkedColumn(settings.yColumn, "the y column");
-    const std::size_t zc = checkedColumn(settings.zColumn, "the z column");
+    const ColumnReader x(table, checkedColumn(settings.xColumn, "the x column"));
+    const ColumnReader y(table, checkedColumn(settings.yColumn, "the y column"));
+    const ColumnReader z(table, checkedColumn(settings.zColumn, "the z column"));
     const std::size_t rows = table.lineCount();
     // Classes below 0 have the colour of 0, those above the top one its colour.
     constexpr int kTopClass = 9;
@@ -51,26 +66,28 @@ void drawCells(shell::Surface& surface, const shell::NumericTable& table,
     // Small enough to stay in the cache between being filled here and drawn there.
     constexpr std::size_t kBatch = 4096;
     std::vector<shell::FilledBox> cells;
+    const auto handOver = [&] {
+        surface.fillBoxes(std::move(cells));
+        cells = {};
+        cells.reserve(kBatch);
+    };
     cells.reserve(std::min(rows, kBatch));
     try {
-        for (std::size_t r = 1; r <= rows; ++r) {
-            const CellCorners cell =
-                cellCorners(static_cast<double>(table.cell(r, xc)),
-                            static_cast<double>(table.cell(r, yc)), settings.mesh, scale);
-            const int k = std::clamp(classOf(table.cell(r, zc), classes), 0, kTopClass);
+        for (std::size_t r = 0; r < rows; ++r) {
+            const CellCorners cell = cellCorners(
+                static_cast<double>(x.at(r)), static_cast<double>(y.at(r)), settings.mesh, scale);
+            const int k = std::clamp(classOf(z.at(r), classes), 0, kTopClass);
             cells.push_back(
                 {{cell.x1, cell.y1}, {cell.x2, cell.y2}, colours[static_cast<std::size_t>(k)]});
-            if (cells.size() == kBatch) {
-                surface.fillBoxes(cells);
-                cells.clear();
-            }
+            if (cells.size() == kBatch)
+                handOver();
         }
     } catch (const shell::RunTimeError&) {
         // The cells before the one that failed are drawn, as they would be one by one.
-        surface.fillBoxes(cells);
+        surface.fillBoxes(std::move(cells));
         throw;
     }
-    surface.fillBoxes(cells);
+    surface.fillBoxes(std::move(cells));
 }
 
 void drawDirectionLines(shell::Surface& surface, const shell::NumericTable& table,

@@ -6,8 +6,8 @@
 // the next line, one that does not moves it to just after the text.
 
 #include <cstdint>
-#include <span>
 #include <string_view>
+#include <vector>
 
 namespace tobu::shell {
 
@@ -43,7 +43,8 @@ public:
     virtual void fill(PointF corner1, PointF corner2, Rgb colour) = 0;
     // The boxes in order, each as fill() draws it. A map hands its cells over a batch at a
     // time, so that a surface can draw them in one pass instead of a call each.
-    virtual void fillBoxes(std::span<const FilledBox> boxes) {
+    // The batch is handed over whole, for a surface that keeps what it draws.
+    virtual void fillBoxes(std::vector<FilledBox> boxes) {
         for (const FilledBox& box : boxes)
             fill(box.corner1, box.corner2, box.colour);
     }

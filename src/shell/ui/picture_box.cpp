@@ -238,11 +238,10 @@ void PictureBox::fill(shell::PointF corner1, shell::PointF corner2, shell::Rgb c
     changed();
 }
 
-void PictureBox::fillBoxes(std::span<const shell::FilledBox> boxes) {
+void PictureBox::fillBoxes(std::vector<shell::FilledBox> boxes) {
     if (boxes.empty())
         return;
     record(Operation{Operation::Kind::FilledBoxes, {}, {}, {}});
-    boxes_.emplace_back(boxes.begin(), boxes.end());
     finishPainting();
     if (image_.format() != QImage::Format_RGB32) {
         for (const shell::FilledBox& box : boxes)
@@ -269,6 +268,7 @@ void PictureBox::fillBoxes(std::span<const shell::FilledBox> boxes) {
     if (observer_)
         for (const shell::FilledBox& box : boxes)
             observer_(shell::describeFill(box.corner1, box.corner2, box.colour));
+    boxes_.push_back(std::move(boxes));
     changed();
 }
 

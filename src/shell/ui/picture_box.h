@@ -16,7 +16,6 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -40,7 +39,7 @@ public:
     void box(shell::PointF corner1, shell::PointF corner2) override;
     void fill(shell::PointF corner1, shell::PointF corner2, shell::Rgb colour) override;
     // Kept as one operation, and drawn straight into the image's pixels in one pass.
-    void fillBoxes(std::span<const shell::FilledBox> boxes) override;
+    void fillBoxes(std::vector<shell::FilledBox> boxes) override;
     void circle(shell::PointF centre, float radius) override;
     void setTextPosition(shell::PointF position) override { position_ = position; }
     shell::PointF textPosition() const override { return position_; }

@@ -5,7 +5,6 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <random>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -91,9 +90,9 @@ void expectBatchesDrawAsFills(const UserScale& scale, const std::vector<shell::F
     batched.setObserver([&](const std::string& line) { told[1].push_back(line); });
     for (const shell::FilledBox& box : boxes)
         oneByOne.fill(box.corner1, box.corner2, box.colour);
-    const std::span<const shell::FilledBox> all(boxes);
-    batched.fillBoxes(all.first(all.size() / 2));
-    batched.fillBoxes(all.subspan(all.size() / 2));
+    const auto half = boxes.begin() + static_cast<std::ptrdiff_t>(boxes.size() / 2);
+    batched.fillBoxes({boxes.begin(), half});
+    batched.fillBoxes({half, boxes.end()});
 
     EXPECT_EQ(batched.image(), oneByOne.image());
     EXPECT_EQ(told[1], told[0]);
