@@ -401,8 +401,10 @@ NumericTable TableScanner::finish() {
         if (headerLines_ > 0)
             throw noLineOfNumbers(path_, headerLines_, firstHeaderWord_);
         if (rules_.emptyIsOverflow)
-            throw RunTimeError(ErrorKind::Overflow,
-                               "the file " + path_ + " is empty: its items per line are 0/0");
+            throw RunTimeError(
+                ErrorKind::Overflow,
+                "the file " + path_ +
+                    " holds no number: with no line of numbers, its items per line are 0/0");
         return NumericTable({}, 0, skipped);
     }
     const std::size_t lines = items_.size() / width_;

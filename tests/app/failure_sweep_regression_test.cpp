@@ -94,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
               {"--pick={folder}"},
               ErrorKind::BadFileName,
               "Is a directory"},
-             rmaLoad("EmptyFile", "", ErrorKind::Overflow, "is empty: its items per line are 0/0"),
+             rmaLoad("EmptyFile", "", ErrorKind::Overflow,
+                     "holds no number: with no line of numbers, its items per line are 0/0"),
              rmaLoad("ValueTooLargeForASingle", "1 2\r\n3 4e39\r\n", ErrorKind::Overflow,
                      "item 2 of line 2 of the file {folder}/data.txt (4e39) does not fit a "
                      "Single"),
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "10001 lines"),
              // Blank lines are no lines: however many, the file is empty.
              rmaLoad("BlankLinesOnly", repeated("\r\n", 32768), ErrorKind::Overflow,
-                     "is empty: its items per line are 0/0"),
+                     "holds no number: with no line of numbers, its items per line are 0/0"),
              rmaLoad("UnevenLine", "1 2\r\n3\r\n4 5\r\n", ErrorKind::TypeMismatch,
                      "line 2 of the file {folder}/data.txt holds 1 item, line 1 (the first "
                      "line of numbers) 2"),
