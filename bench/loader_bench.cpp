@@ -8,8 +8,10 @@
 //                std::from_chars each item into a float, append it to a vector;
 //         parse  parseNumericTable over the same mapped bytes;
 //         load   loadNumericTable from the path (reading the file included).
-//       Prints the median time and MB/s of each and the median of the per-round ratios
-//       parse/plain and load/plain, as a table and as one JSON line per file.
+//       Prints the median time and MB/s of each (for parse and load also the processor time
+//       of the thread, which on a shared machine leaves out the time others had the core)
+//       and the median of the per-round ratios parse/plain and load/plain, as a table and as
+//       one JSON line per file.
 //   tobu_loader_bench --once [--rules=...] FILE
 //       Loads the file once and exits: for timing the whole process and its peak memory.
 //   tobu_loader_bench --idle
@@ -30,6 +32,7 @@
 #include <string_view>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -104,10 +107,25 @@ std::vector<float> plainLoop(std::string_view bytes) {
 
 using Clock = std::chrono::steady_clock;
 
-template <typename F> double seconds(F&& work) {
+// The processor time of the calling thread: on a shared machine, what the work itself took
+// on its core, without the time other processes had it.
+double threadSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+struct Timing {
+    double wall = 0;
+    double thread = 0;
+};
+
+template <typename F> Timing seconds(F&& work) {
     const auto start = Clock::now();
+    const double startThread = threadSeconds();
     work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return {std::chrono::duration<double>(Clock::now() - start).count(),
+            threadSeconds() - startThread};
 }
 
 double median(std::vector<double> values) {
@@ -144,9 +162,10 @@ void benchFile(const std::string& path, const TableRules& rules, int reps) {
     }
     (void)tobu::shell::loadNumericTable(path, rules);
 
-    std::vector<double> plainTimes, parseTimes, loadTimes, parseRatios, loadRatios;
+    std::vector<double> plainTimes, parseTimes, loadTimes, parseRatios, loadRatios, parseThread,
+        loadThread;
     for (int round = 0; round < reps; ++round) {
-        double tPlain = 0, tParse = 0, tLoad = 0;
+        Timing tPlain, tParse, tLoad;
         auto runPlain = [&] { tPlain = seconds([&] { sink = plainLoop(bytes).back(); }); };
         auto runParse = [&] {
             tParse = seconds(
@@ -165,11 +184,13 @@ void benchFile(const std::string& path, const TableRules& rules, int reps) {
             runParse();
             runPlain();
         }
-        plainTimes.push_back(tPlain);
-        parseTimes.push_back(tParse);
-        loadTimes.push_back(tLoad);
-        parseRatios.push_back(tParse / tPlain);
-        loadRatios.push_back(tLoad / tPlain);
+        plainTimes.push_back(tPlain.wall);
+        parseTimes.push_back(tParse.wall);
+        loadTimes.push_back(tLoad.wall);
+        parseThread.push_back(tParse.thread);
+        loadThread.push_back(tLoad.thread);
+        parseRatios.push_back(tParse.wall / tPlain.wall);
+        loadRatios.push_back(tLoad.wall / tPlain.wall);
     }
 
     const double megabytes = static_cast<double>(bytes.size()) / 1e6;
@@ -189,14 +210,21 @@ void benchFile(const std::string& path, const TableRules& rules, int reps) {
                 megabytes / parseMedian);
     std::printf("  loadNumericTable       %8.4f s  %6.0f MB/s  (reading the file included)\n",
                 loadMedian, megabytes / loadMedian);
+    const double parseThreadMedian = median(parseThread), loadThreadMedian = median(loadThread);
+    std::printf("  parseNumericTable      %8.4f s  %6.0f MB/s  (processor time of its thread)\n",
+                parseThreadMedian, megabytes / parseThreadMedian);
+    std::printf("  loadNumericTable       %8.4f s  %6.0f MB/s  (processor time of its thread)\n",
+                loadThreadMedian, megabytes / loadThreadMedian);
     std::printf("  parse/plain ratio median %.3f (min %.3f, max %.3f); load/plain %.3f\n",
                 median(parseRatios), parseLow, parseHigh, median(loadRatios));
     std::printf("JSON {\"file\": \"%s\", \"bytes\": %zu, \"items\": %zu, \"rounds\": %d, "
                 "\"plain_s\": %.6f, \"parse_s\": %.6f, \"load_s\": %.6f, "
                 "\"parse_over_plain\": %.4f, \"load_over_plain\": %.4f, "
-                "\"parse_over_plain_min\": %.4f, \"parse_over_plain_max\": %.4f}\n",
+                "\"parse_over_plain_min\": %.4f, \"parse_over_plain_max\": %.4f, "
+                "\"parse_thread_s\": %.6f, \"load_thread_s\": %.6f}\n",
                 name.c_str(), bytes.size(), table.itemCount(), reps, plainMedian, parseMedian,
-                loadMedian, median(parseRatios), median(loadRatios), parseLow, parseHigh);
+                loadMedian, median(parseRatios), median(loadRatios), parseLow, parseHigh,
+                parseThreadMedian, loadThreadMedian);
     std::fflush(stdout);
 }
 

@@ -154,7 +154,8 @@ def loader_figures(report, tools, data, rounds):
     for name, rules in files:
         path = os.path.join(data, name)
         size_mb = os.path.getsize(path) / 1e6
-        samples = {k: [] for k in ("plain", "parse", "load", "fread1", "fread2", "pandas")}
+        samples = {k: [] for k in ("plain", "parse", "load", "parse_thread", "load_thread",
+                                   "fread1", "fread2", "pandas")}
         ratios = {k: [] for k in ("parse/plain", "load/plain", "parse/fread1", "load/fread1",
                                   "parse/fread2", "load/fread2", "parse/pandas")}
         for _ in range(alternations):
@@ -169,6 +170,8 @@ def loader_figures(report, tools, data, rounds):
             samples["plain"].append(loader["plain_s"])
             samples["parse"].append(loader["parse_s"])
             samples["load"].append(loader["load_s"])
+            samples["parse_thread"].append(loader["parse_thread_s"])
+            samples["load_thread"].append(loader["load_thread_s"])
             samples["fread1"].append(f1["median_s"])
             samples["fread2"].append(f2["median_s"])
             samples["pandas"].append(pd["median_s"])
@@ -183,6 +186,8 @@ def loader_figures(report, tools, data, rounds):
         labels = {"plain": "plain `std::from_chars` loop (mapped file)",
                   "parse": "`parseNumericTable` (same bytes)",
                   "load": "`loadNumericTable` (reading the file included)",
+                  "parse_thread": "`parseNumericTable`, processor time of its thread",
+                  "load_thread": "`loadNumericTable`, processor time of its thread",
                   "fread1": "`fread`, 1 thread", "fread2": "`fread`, 2 threads",
                   "pandas": "pandas `read_csv`"}
         for key, label in labels.items():
@@ -203,6 +208,11 @@ def loader_figures(report, tools, data, rounds):
                         lambda r: r <= 1 / 1.1)
             report.goal("stretch: loader (one thread) / `fread` 2 threads, in process",
                         median_range(ratios["load/fread2"]), "< 1.0", lambda r: r < 1.0)
+            for key, what in (("load", "wall time"), ("load_thread", "processor time of its thread")):
+                med, low, high = median_range(samples[key])
+                report.goal(f"loader reading the file, MB/s on one core, in process ({what})",
+                            (size_mb / med, size_mb / high, size_mb / low), "≥ 700",
+                            lambda r: r >= 700)
     if rounds >= 3:
         # numpy's loadtxt is slow enough that a few reads of one file tell it.
         path = os.path.join(data, "contour_grid.dat")
@@ -349,8 +359,12 @@ def command_figures(report, tools, data, rounds):
     report.goal("`tobu press fav --pick=FILE Command3`, 1,000,000 × 3 / `Rscript` `fread` "
                 "1 thread, whole process",
                 paired_ratio(runs, "fav Load file, 1,000,000 × 3",
-                             "Rscript fread 1 thread, 1,000,000 × 3"), "≤ 1.0",
-                lambda r: r <= 1.0)
+                             "Rscript fread 1 thread, 1,000,000 × 3"), "≤ 0.30",
+                lambda r: r <= 0.30)
+    report.goal("the same in processor time",
+                paired_ratio(runs, "fav Load file, 1,000,000 × 3",
+                             "Rscript fread 1 thread, 1,000,000 × 3", "cpu"), "≤ 0.30",
+                lambda r: r <= 0.30)
     above = [(x["rss_mb"] - y["rss_mb"]) / grid_mb
              for x, y in zip(runs["fav Load file, 1,000,000 × 3"],
                              runs["tobu press fav, idle"])]

@@ -3,6 +3,7 @@
 #include "contour/contour_table.h"
 #include "contour/direction_line.h"
 #include "contour/palette.h"
+#include "shell/large_pages.h"
 #include "shell/number_text.h"
 #include "shell/run_time_error.h"
 
@@ -63,15 +64,19 @@ void drawCells(shell::Surface& surface, const shell::NumericTable& table,
     std::array<shell::Rgb, kTopClass + 1> colours;
     for (int k = 0; k <= kTopClass; ++k)
         colours[static_cast<std::size_t>(k)] = classColour(k, settings.palette);
-    // Small enough to stay in the cache between being filled here and drawn there.
-    constexpr std::size_t kBatch = 4096;
+    // The surface keeps the batches: large ones, in large pages, cost fewer page faults.
+    constexpr std::size_t kBatch = std::size_t{1} << 17;
     std::vector<shell::FilledBox> cells;
+    const auto room = [&] {
+        cells.reserve(std::min(rows, kBatch));
+        shell::adviseLargePages(cells.data(), cells.capacity() * sizeof(shell::FilledBox));
+    };
     const auto handOver = [&] {
         surface.fillBoxes(std::move(cells));
         cells = {};
-        cells.reserve(kBatch);
+        room();
     };
-    cells.reserve(std::min(rows, kBatch));
+    room();
     try {
         for (std::size_t r = 0; r < rows; ++r) {
             const CellCorners cell = cellCorners(

@@ -1,6 +1,7 @@
 #include "shell/numeric_table.h"
 
 #include "shell/item_scan.h"
+#include "shell/large_pages.h"
 #include "shell/numeric_file.h"
 #include "shell/run_time_error.h"
 
@@ -104,6 +105,7 @@ public:
         // file's size is room enough for any ordinary file. Room not written to costs no
         // memory.
         items_.reserve(std::min(expectedBytes / 2 + 1, limit_));
+        adviseLargePages(items_.data(), items_.capacity() * sizeof(float));
     }
 
     // The first bytes of the file (startBytes of them, or all it has): how many to skip.
