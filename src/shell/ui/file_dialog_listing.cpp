@@ -17,7 +17,14 @@ std::vector<FolderEntry> listFolder(const std::string& folder) {
         const std::string name = entry->d_name;
         if (name.empty() || name.front() == '.')
             continue;
-        entries.push_back({name, isFolder(joinPath(folder, name))});
+        struct stat status {};
+        if (stat(joinPath(folder, name).c_str(), &status) != 0) {
+            entries.push_back({name, false});
+            continue;
+        }
+        const bool isDir = S_ISDIR(status.st_mode);
+        entries.push_back({name, isDir, isDir ? 0 : static_cast<std::int64_t>(status.st_size),
+                           static_cast<std::int64_t>(status.st_mtime)});
     }
     std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
         return a.folder != b.folder ? a.folder : a.name < b.name;

@@ -3,6 +3,7 @@
 // every name that is not valid UTF-8, so a file named in Latin-1 could be neither seen nor
 // picked; this one keeps names as the system gave them.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,13 +13,15 @@ namespace tobu::ui {
 struct FolderEntry {
     std::string name; // the bytes of the name, as readdir gave them
     bool folder = false;
+    std::int64_t size = 0;     // in bytes; 0 for a folder
+    std::int64_t modified = 0; // seconds since 1970-01-01 UTC
 
     bool operator==(const FolderEntry&) const = default;
 };
 
 // The entries of folder, folders first, each part in byte order; hidden names (a leading dot)
-// are left out, as the dialog always did. A link counts as what it points to. Empty when the
-// folder cannot be read.
+// are left out, as the dialog always did. A link counts as what it points to (a dangling one
+// is a file of size 0). Empty when the folder cannot be read.
 std::vector<FolderEntry> listFolder(const std::string& folder);
 
 // Whether name matches one of the patterns ("*.dat"), letter case aside; no patterns match

@@ -3,7 +3,7 @@
 // through listFolder and keeps every name as bytes (textFromBytes in its fields), so a name
 // that is not UTF-8 is listed, can be picked, and comes back as it is on the disk. The list
 // shows such a name's stray bytes as \xNN, so that two names Qt would both show as "caf?"
-// can be told apart.
+// can be told apart. Beside the list: a few places to jump to, and each file's size and date.
 
 #include <QDialog>
 
@@ -14,8 +14,16 @@ class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace tobu::ui {
+
+// A folder the dialog offers on its left, under a short label.
+struct DialogPlace {
+    QString label;
+    std::string folder; // bytes
+};
 
 class FileDialogWindow : public QDialog {
 public:
@@ -24,18 +32,25 @@ public:
     enum class Purpose { Open, Save, OpenMany, Folder };
 
     // filters: Qt name filters separated by ";;" (none: every file). start: the file the
-    // dialog starts with, or the folder it opens in (text of bytes, see textFromBytes).
-    FileDialogWindow(QWidget* parent, const QString& filters, const QString& start,
-                     Purpose purpose);
+    // dialog starts with, or the folder it opens in (text of bytes, see textFromBytes). places:
+    // the folders listed on the left, those that exist.
+    FileDialogWindow(QWidget* parent, const QString& filters, const QString& start, Purpose purpose,
+                     const std::vector<DialogPlace>& places);
 
     // The paths chosen (text of bytes); none until the user accepted.
     const std::vector<QString>& chosen() const { return chosen_; }
 
+protected:
+    // Alt+Up anywhere, and Backspace in a list, go up one folder.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void showFolder(const std::string& folder);
+    void goUp();
     void listEntries();
-    void entryPicked(QListWidgetItem* item);
-    void entryActivated(QListWidgetItem* item);
+    void placePicked(QListWidgetItem* item);
+    void entryPicked(QTreeWidgetItem* item);
+    void entryActivated(QTreeWidgetItem* item);
     void acceptName();
     void choose(std::vector<std::string> paths);
 
@@ -43,7 +58,8 @@ private:
     std::string folder_;
     std::vector<QString> chosen_;
     QLineEdit* folderField_;
-    QListWidget* entries_;
+    QListWidget* places_;
+    QTreeWidget* entries_;
     QLineEdit* nameField_;
     QComboBox* types_;
 };

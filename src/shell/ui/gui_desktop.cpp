@@ -2,13 +2,16 @@
 
 #include "shell/ui/byte_text.h"
 #include "shell/ui/file_dialog_window.h"
+#include "shell/visible_text.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSettings>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace tobu::ui {
@@ -36,10 +39,47 @@ void GuiDesktop::copyImage(const QImage& image, const QByteArray& svg) {
     putPictureOnClipboard(image, svg);
 }
 
+namespace {
+
+// Where a dialog without a file of its own starts: the working folder.
+QString workingFolder() {
+    std::error_code error;
+    return textFromBytes(std::filesystem::current_path(error).string());
+}
+
+// The places on the dialog's left: home, the working folder, the root, then each folder a
+// tool's dialog remembers (under its own name), each folder once.
+std::vector<DialogPlace> dialogPlaces() {
+    const QByteArray home = qgetenv("HOME");
+    std::vector<DialogPlace> places = {
+        {QStringLiteral("Home"),
+         home.isEmpty() ? bytesFromText(QDir::homePath()) : home.toStdString()},
+        {QStringLiteral("Working folder"), bytesFromText(workingFolder())},
+        {QStringLiteral("/"), "/"},
+    };
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("folders"));
+    for (const QString& key : settings.allKeys()) {
+        const std::string folder = settings.value(key).toByteArray().toStdString();
+        if (folder.empty() || std::any_of(places.begin(), places.end(), [&](const auto& place) {
+                return place.folder == folder;
+            }))
+            continue;
+        std::string name = folder.substr(folder.rfind('/') + 1);
+        if (name.empty())
+            name = folder;
+        places.push_back({QString::fromStdString(shell::visibleText(name)), folder});
+    }
+    return places;
+}
+
+} // namespace
+
 std::optional<QString> GuiDesktop::chooseFile(QWidget* parent, const QString& filters,
                                               const QString& start, bool forSaving) {
     using Purpose = FileDialogWindow::Purpose;
-    FileDialogWindow dialog(parent, filters, start, forSaving ? Purpose::Save : Purpose::Open);
+    FileDialogWindow dialog(parent, filters, start, forSaving ? Purpose::Save : Purpose::Open,
+                            dialogPlaces());
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.chosen().front();
@@ -57,25 +97,17 @@ void GuiDesktop::rememberFolder(const std::string& key, const QString& folder) {
                          QByteArray::fromStdString(bytesFromText(folder)));
 }
 
-namespace {
-
-// Where a dialog without a file of its own starts: the working folder.
-QString workingFolder() {
-    std::error_code error;
-    return textFromBytes(std::filesystem::current_path(error).string());
-}
-
-} // namespace
-
 std::vector<QString> GuiDesktop::chooseFiles(QWidget* parent, const QString& filters) {
-    FileDialogWindow dialog(parent, filters, workingFolder(), FileDialogWindow::Purpose::OpenMany);
+    FileDialogWindow dialog(parent, filters, workingFolder(), FileDialogWindow::Purpose::OpenMany,
+                            dialogPlaces());
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.chosen();
 }
 
 std::optional<QString> GuiDesktop::chooseFolder(QWidget* parent) {
-    FileDialogWindow dialog(parent, {}, workingFolder(), FileDialogWindow::Purpose::Folder);
+    FileDialogWindow dialog(parent, {}, workingFolder(), FileDialogWindow::Purpose::Folder,
+                            dialogPlaces());
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.chosen().front();

@@ -4,13 +4,21 @@
 #include "shell/ui/gui_desktop.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -47,13 +55,16 @@ TEST_F(FileDialogFolder, ListsEveryNameAsItsBytesFoldersFirstHiddenLeftOut) {
     ASSERT_EQ(mkdir((folder + "/sub\xFF").c_str(), 0755), 0);
     ASSERT_EQ(symlink((folder + "/sub\xFF").c_str(), (folder + "/link").c_str()), 0);
     ASSERT_EQ(symlink("nowhere", (folder + "/dangling").c_str()), 0);
-    const std::vector<FolderEntry> expected = {
+    const std::vector<std::pair<std::string, bool>> expected = {
         {"link", true},         {"sub\xFF", true},
         {"b.DAT", false},       {"caf\xC3\xA9.dat", false},
         {"caf\xE8.dat", false}, {"caf\xE9.dat", false},
         {"dangling", false},    {"na\xEFve.dat", false},
     };
-    EXPECT_EQ(ui::listFolder(folder), expected);
+    std::vector<std::pair<std::string, bool>> listed;
+    for (const FolderEntry& entry : ui::listFolder(folder))
+        listed.emplace_back(entry.name, entry.folder);
+    EXPECT_EQ(listed, expected);
     EXPECT_EQ(ui::listFolder(folder + "/sub\xFF"), std::vector<FolderEntry>{});
     EXPECT_EQ(ui::listFolder(folder + "/missing"), std::vector<FolderEntry>{});
     EXPECT_TRUE(ui::isFolder(folder + "/link"));
@@ -120,17 +131,21 @@ std::optional<std::string> runDialog(const std::string& start,
     return ui::bytesFromText(*chosen);
 }
 
-QStringList listed(QDialog& dialog) {
+QTreeWidget* entriesOf(QDialog& dialog) {
+    return dialog.findChild<QTreeWidget*>(QStringLiteral("entries"));
+}
+
+// The texts of one column of the list, top to bottom.
+QStringList listed(QDialog& dialog, int column = 0) {
     QStringList texts;
-    const auto* list = dialog.findChild<QListWidget*>(QStringLiteral("entries"));
-    for (int row = 0; row < list->count(); ++row)
-        texts << list->item(row)->text();
+    const QTreeWidget* list = entriesOf(dialog);
+    for (int row = 0; row < list->topLevelItemCount(); ++row)
+        texts << list->topLevelItem(row)->text(column);
     return texts;
 }
 
-QListWidgetItem* itemShowing(QDialog& dialog, const QString& text) {
-    const auto found = dialog.findChild<QListWidget*>(QStringLiteral("entries"))
-                           ->findItems(text, Qt::MatchExactly);
+QTreeWidgetItem* itemShowing(QDialog& dialog, const QString& text) {
+    const auto found = entriesOf(dialog)->findItems(text, Qt::MatchExactly);
     return found.size() == 1 ? found.front() : nullptr;
 }
 
@@ -163,9 +178,9 @@ TEST_F(FileDialogFolder, TheDialogListsNamesThatAreNotUtf8ApartAndGivesBackTheOn
             EXPECT_EQ(listed(dialog),
                       (QStringList{QStringLiteral("sub\\xFF"), QStringLiteral("caf\\xE8.dat"),
                                    QStringLiteral("caf\\xE9.dat")}));
-            QListWidgetItem* item = itemShowing(dialog, pick.shown);
+            QTreeWidgetItem* item = itemShowing(dialog, pick.shown);
             ASSERT_NE(item, nullptr);
-            item->listWidget()->setCurrentItem(item);
+            item->treeWidget()->setCurrentItem(item);
             clickAccept(dialog);
         });
         ASSERT_EQ(chosen, folder + "/" + pick.name);
@@ -177,13 +192,13 @@ TEST_F(FileDialogFolder, TheDialogGoesIntoAFolderThatIsNotUtf8) {
     ASSERT_EQ(mkdir((folder + "/sub\xFF").c_str(), 0755), 0);
     makeFile("sub\xFF/inner.dat", "inside\n");
     const auto chosen = runDialog(folder, [&](QDialog& dialog) {
-        auto* list = dialog.findChild<QListWidget*>(QStringLiteral("entries"));
+        QTreeWidget* list = entriesOf(dialog);
         list->setCurrentItem(itemShowing(dialog, QStringLiteral("sub\\xFF")));
         clickAccept(dialog); // with no name typed, Open goes into the folder selected
         EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("folder"))->text(),
                   ui::textFromBytes(folder + "/sub\xFF"));
         ASSERT_EQ(listed(dialog), QStringList{QStringLiteral("inner.dat")});
-        emit list->itemDoubleClicked(list->item(0));
+        emit list->itemDoubleClicked(list->topLevelItem(0), 0);
     });
     ASSERT_EQ(chosen, folder + "/sub\xFF/inner.dat");
     EXPECT_EQ(contentOf(*chosen), "inside\n");
@@ -243,7 +258,7 @@ TEST_F(FileDialogFolder, SeveralFilesAndAFolderThatAreNotUtf8ComeBackAsTheirByte
     std::filesystem::current_path(folder);
     whenTheDialogShows([&](QDialog& dialog) {
         ASSERT_EQ(listed(dialog), QStringList{QStringLiteral("sub\\xFF")});
-        dialog.findChild<QListWidget*>(QStringLiteral("entries"))->setCurrentRow(0);
+        entriesOf(dialog)->setCurrentItem(entriesOf(dialog)->topLevelItem(0));
         clickAccept(dialog);
     });
     auto chosen = ui::GuiDesktop{}.chooseFolder(nullptr);
@@ -254,6 +269,161 @@ TEST_F(FileDialogFolder, SeveralFilesAndAFolderThatAreNotUtf8ComeBackAsTheirByte
     chosen = ui::GuiDesktop{}.chooseFolder(nullptr);
     ASSERT_TRUE(chosen);
     EXPECT_EQ(ui::bytesFromText(*chosen), folder + "/sub\xFF");
+}
+
+// What a user's mouse does: a click, or a double click, at a point of a widget's viewport.
+void clickAt(QWidget* viewport, QPoint at, bool twice = false) {
+    const QPointF global = viewport->mapToGlobal(QPointF(at));
+    const auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), global, Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    if (twice) {
+        send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, Qt::NoButton);
+    }
+}
+
+void doubleClick(QTreeWidgetItem* item) {
+    QTreeWidget* list = item->treeWidget();
+    clickAt(list->viewport(), list->visualItemRect(item).center(), true);
+}
+
+void clickHeader(QDialog& dialog, int column) {
+    QHeaderView* header = entriesOf(dialog)->header();
+    clickAt(header->viewport(),
+            {header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+             header->height() / 2});
+}
+
+void pressKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(widget, &press);
+}
+
+QString shownFolder(QDialog& dialog) {
+    return dialog.findChild<QLineEdit*>(QStringLiteral("folder"))->text();
+}
+
+// Gives path the modification time of the given local date and time.
+void setModified(const std::string& path, QDateTime when) {
+    const timespec times[2] = {{when.toSecsSinceEpoch(), 0}, {when.toSecsSinceEpoch(), 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+TEST_F(FileDialogFolder, EachFileShowsItsSizeAndDateAndColumnsSortWithFoldersFirst) {
+    makeFile("caf\xE9.dat", std::string(2048, 'x'));
+    makeFile("b.dat", "x");
+    makeFile("empty.dat");
+    ASSERT_EQ(mkdir((folder + "/sub\xFF").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((folder + "/old").c_str(), 0755), 0);
+    const QDate day(2021, 6, 15);
+    setModified(folder + "/caf\xE9.dat", QDateTime(day, QTime(9, 30)));
+    setModified(folder + "/b.dat", QDateTime(day.addDays(2), QTime(23, 5)));
+    setModified(folder + "/empty.dat", QDateTime(day.addYears(-3), QTime(0, 0)));
+    setModified(folder + "/sub\xFF", QDateTime(day, QTime(8, 0)));
+    setModified(folder + "/old", QDateTime(day.addYears(-5), QTime(8, 0)));
+
+    // Clicking a column's header sorts by it, a second click the other way round.
+    const struct {
+        int column; // the header clicked, -1 for none: the opening order
+        QStringList names;
+    } orders[] = {
+        {-1, {"old", "sub\\xFF", "b.dat", "caf\\xE9.dat", "empty.dat"}},
+        {1, {"old", "sub\\xFF", "empty.dat", "b.dat", "caf\\xE9.dat"}},
+        {1, {"sub\\xFF", "old", "caf\\xE9.dat", "b.dat", "empty.dat"}},
+        {2, {"old", "sub\\xFF", "empty.dat", "caf\\xE9.dat", "b.dat"}},
+        {2, {"sub\\xFF", "old", "b.dat", "caf\\xE9.dat", "empty.dat"}},
+        {0, {"old", "sub\\xFF", "b.dat", "caf\\xE9.dat", "empty.dat"}},
+    };
+    const auto chosen = runDialog(folder, [&](QDialog& dialog) {
+        EXPECT_EQ(listed(dialog, 1),
+                  (QStringList{"", "", "1 byte", "2.00 KiB", "0 bytes"})); // folders: none
+        EXPECT_EQ(listed(dialog, 2),
+                  (QStringList{"2016-06-15 08:00", "2021-06-15 08:00", "2021-06-17 23:05",
+                               "2021-06-15 09:30", "2018-06-15 00:00"}));
+        // Each column is wide enough for its texts.
+        const QTreeWidget* list = entriesOf(dialog);
+        for (int column : {1, 2})
+            for (const QString& text : listed(dialog, column))
+                EXPECT_GE(list->columnWidth(column), list->fontMetrics().horizontalAdvance(text))
+                    << text.toStdString();
+        for (const auto& order : orders) {
+            if (order.column >= 0)
+                clickHeader(dialog, order.column);
+            EXPECT_EQ(listed(dialog).join(", ").toStdString(), order.names.join(", ").toStdString())
+                << order.column;
+        }
+        // The order chosen stays when the dialog goes into a folder and out again.
+        clickHeader(dialog, 1);
+        clickHeader(dialog, 1);
+        doubleClick(itemShowing(dialog, QStringLiteral("old")));
+        EXPECT_EQ(shownFolder(dialog), ui::textFromBytes(folder + "/old"));
+        pressKey(entriesOf(dialog), Qt::Key_Backspace);
+        EXPECT_EQ(listed(dialog), orders[2].names);
+        // A double click on a file picks it.
+        doubleClick(itemShowing(dialog, QStringLiteral("caf\\xE9.dat")));
+    });
+    EXPECT_EQ(chosen, folder + "/caf\xE9.dat");
+}
+
+TEST_F(FileDialogFolder, PlacesOnTheLeftAndKeysGoWhereTheySay) {
+    for (const char* sub : {"/home", "/work", "/sub\xFF"})
+        ASSERT_EQ(mkdir((folder + sub).c_str(), 0755), 0);
+    makeFile("caf\xE9.dat");
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    ui::GuiDesktop desktop;
+    desktop.rememberFolder("fav/CommonDialog1", ui::textFromBytes(folder + "/sub\xFF"));
+    desktop.rememberFolder("sig2/CommonDialog1", ui::textFromBytes(folder + "/home"));
+    desktop.rememberFolder("rma/CommonDialog1", ui::textFromBytes(folder + "/gone"));
+    const QByteArray home = qgetenv("HOME");
+    const auto working = std::filesystem::current_path();
+    qputenv("HOME", QByteArray::fromStdString(folder + "/home"));
+    std::filesystem::current_path(folder + "/work");
+
+    const auto chosen = runDialog(folder, [&](QDialog& dialog) {
+        // Each folder once, a folder that is gone not at all.
+        const struct {
+            QString label;
+            std::string folder;
+        } places[] = {
+            {QStringLiteral("Home"), folder + "/home"},
+            {QStringLiteral("Working folder"), folder + "/work"},
+            {QStringLiteral("/"), "/"},
+            {QStringLiteral("sub\\xFF"), folder + "/sub\xFF"},
+        };
+        auto* list = dialog.findChild<QListWidget*>(QStringLiteral("places"));
+        ASSERT_EQ(list->count(), std::size(places));
+        for (int row = 0; row < list->count(); ++row) {
+            EXPECT_EQ(list->item(row)->text(), places[row].label);
+            clickAt(list->viewport(), list->visualItemRect(list->item(row)).center());
+            EXPECT_EQ(ui::bytesFromText(shownFolder(dialog)), places[row].folder);
+            EXPECT_EQ(list->selectedItems(), QList{list->item(row)});
+        }
+        // Backspace edits a field but goes up in a list; Alt+Up goes up anywhere.
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("name"));
+        name->setText(QStringLiteral("ab"));
+        pressKey(name, Qt::Key_Backspace);
+        EXPECT_EQ(name->text(), QStringLiteral("a"));
+        pressKey(name, Qt::Key_Up, Qt::AltModifier);
+        EXPECT_EQ(ui::bytesFromText(shownFolder(dialog)), folder);
+        EXPECT_TRUE(list->selectedItems().isEmpty()); // not a place
+        pressKey(entriesOf(dialog), Qt::Key_Backspace);
+        EXPECT_EQ(ui::bytesFromText(shownFolder(dialog)), ui::parentFolder(folder));
+        pressKey(list, Qt::Key_Up, Qt::AltModifier);
+        EXPECT_EQ(ui::bytesFromText(shownFolder(dialog)),
+                  ui::parentFolder(ui::parentFolder(folder)));
+        // Enter in the name field takes the name typed.
+        name->setText(ui::textFromBytes(folder + "/caf\xE9.dat"));
+        pressKey(name, Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    qputenv("HOME", home);
+    std::filesystem::current_path(working);
+    EXPECT_EQ(chosen, folder + "/caf\xE9.dat");
 }
 
 } // namespace
