@@ -21,21 +21,6 @@ constexpr shell::Rgb kWhite{255, 255, 255};
 constexpr float kSurfaceSize = 10000.0f;
 constexpr int kLabels = 11;
 
-// One column of the table read row after row (from 0), as NumericTable::cell reads it: a
-// column the table does not have reads 0.
-class ColumnReader {
-public:
-    ColumnReader(const shell::NumericTable& table, std::size_t column)
-        : first_(column >= 1 && column <= table.columns() ? table.items().data() + column - 1
-                                                          : nullptr),
-          stride_(table.columns()) {}
-    float at(std::size_t row) const { return first_ ? first_[row * stride_] : 0.0f; }
-
-private:
-    const float* first_;
-    std::size_t stride_;
-};
-
 PointF point(double x, double y) {
     return {static_cast<float>(x), static_cast<float>(y)};
 }

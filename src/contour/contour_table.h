@@ -18,6 +18,23 @@ shell::NumericTable loadContourTable(const std::string& path);
 // The same from a file already opened: its items are read in blocks, never held whole.
 shell::NumericTable loadContourTable(shell::InputFile& file, const std::string& path);
 
+// One column of the table read row after row, numbered from 0, as NumericTable::cell reads
+// it but with the column checked once: a column the table does not have, and a row past its
+// lines, read 0. Inline: a map reads a million rows.
+class ColumnReader {
+public:
+    ColumnReader(const shell::NumericTable& table, std::size_t column)
+        : first_(column >= 1 && column <= table.columns() ? table.items().data() + column - 1
+                                                          : nullptr),
+          stride_(table.columns()), rows_(table.lineCount()) {}
+    float at(std::size_t row) const { return first_ && row < rows_ ? first_[row * stride_] : 0.0f; }
+
+private:
+    const float* first_;
+    std::size_t stride_;
+    std::size_t rows_;
+};
+
 // A column number the table can be asked for: 0 to 50. Anything else raises subscript out
 // of range, naming `what` ("the z column") and the number.
 std::size_t checkedColumn(std::int32_t column, std::string_view what);

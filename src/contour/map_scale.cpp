@@ -27,20 +27,19 @@ double axisFactor(double low, double high, double mesh, const std::string& range
 
 FoundXYRange computeXYRange(const shell::NumericTable& table, std::size_t rows,
                             std::int16_t xColumn, std::int16_t yColumn) {
-    const std::size_t xc = checkedColumn(xColumn, "the x column");
-    const std::size_t yc = checkedColumn(yColumn, "the y column");
-    FoundXYRange range{kRangeStart, -kRangeStart, kRangeStart, -kRangeStart};
-    for (std::size_t r = 1; r <= rows; ++r) {
-        const float x = table.cell(r, xc);
-        const float y = table.cell(r, yc);
-        if (x < range.xmin || r == 1)
-            range.xmin = x;
-        if (x > range.xmax || r == 1)
-            range.xmax = x;
-        if (y < range.ymin || r == 1)
-            range.ymin = y;
-        if (y > range.ymax || r == 1)
-            range.ymax = y;
+    const ColumnReader xs(table, checkedColumn(xColumn, "the x column"));
+    const ColumnReader ys(table, checkedColumn(yColumn, "the y column"));
+    if (rows == 0)
+        return {kRangeStart, -kRangeStart, kRangeStart, -kRangeStart};
+    // The first row sets the limits, the others widen them.
+    FoundXYRange range{xs.at(0), xs.at(0), ys.at(0), ys.at(0)};
+    for (std::size_t r = 1; r < rows; ++r) {
+        const float x = xs.at(r);
+        const float y = ys.at(r);
+        range.xmin = x < range.xmin ? x : range.xmin;
+        range.xmax = x > range.xmax ? x : range.xmax;
+        range.ymin = y < range.ymin ? y : range.ymin;
+        range.ymax = y > range.ymax ? y : range.ymax;
     }
     return range;
 }

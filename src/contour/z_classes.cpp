@@ -17,15 +17,18 @@ constexpr double kWidening = 0.5;
 } // namespace
 
 ZRange computeZRange(const shell::NumericTable& table, std::size_t rows, std::int16_t zColumn) {
-    const std::size_t zc = checkedColumn(zColumn, "the z column");
+    const ColumnReader zs(table, checkedColumn(zColumn, "the z column"));
     float zmin = kRangeStart;
     float zmax = -kRangeStart;
-    for (std::size_t r = 1; r <= rows; ++r) {
-        const float z = table.cell(r, zc);
-        if (z < zmin || r == 1)
-            zmin = z;
-        if (z > zmax || r == 1)
-            zmax = z;
+    if (rows > 0) {
+        // The first row sets the limits, the others widen them.
+        zmin = zs.at(0);
+        zmax = zmin;
+        for (std::size_t r = 1; r < rows; ++r) {
+            const float z = zs.at(r);
+            zmin = z < zmin ? z : zmin;
+            zmax = z > zmax ? z : zmax;
+        }
     }
     ZRange range{zmin, zmax, false};
     if (zmin == zmax) {
