@@ -10,16 +10,17 @@
 #include "shell/ui/data_grid.h"
 #include "shell/ui/desktop.h"
 #include "shell/ui/file_dialog.h"
+#include "shell/ui/file_dialog_listing.h"
 #include "shell/ui/frame_host.h"
 #include "shell/ui/tool_window.h"
 #include "shell/ui/window_registry.h"
+#include "shell/visible_text.h"
 #include "strength/ui/envelope_window.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QUrl>
@@ -145,14 +146,18 @@ protected:
             auto* drop = static_cast<QDropEvent*>(event);
             std::vector<std::string> files;
             for (const QUrl& url : drop->mimeData()->urls()) {
-                const QString path = url.toLocalFile();
-                if (path.isEmpty())
+                // The path's own bytes: toLocalFile() would lose those of a name that is
+                // not UTF-8.
+                if (!url.isLocalFile())
                     continue;
-                if (QFileInfo(path).isDir()) {
-                    const auto inFolder = recordFilesIn(tool(), path.toStdString());
+                const std::string path =
+                    QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1())
+                        .toStdString();
+                if (isFolder(path)) {
+                    const auto inFolder = recordFilesIn(tool(), path);
                     files.insert(files.end(), inFolder.begin(), inFolder.end());
                 } else {
-                    files.push_back(path.toStdString());
+                    files.push_back(path);
                 }
             }
             drop->acceptProposedAction();
@@ -201,16 +206,16 @@ private:
         const ReducedTest& r = rows_[i];
         const int row = static_cast<int>(i);
         const std::size_t figures = figureColumns(tool()).size();
-        grid_->setCell(row, 0, r.file);
+        grid_->setCell(row, 0, shell::visibleText(r.file));
         grid_->setCell(row, 1,
                        r.status == RowStatus::NotRun ? "" : std::string(statusText(r.status)));
-        grid_->setCell(row, 2, r.message);
+        grid_->setCell(row, 2, shell::visibleText(r.message));
         for (std::size_t f = 0; f < figures; ++f)
             grid_->setCell(row, static_cast<int>(f + 3),
                            f < r.figures.size() && r.figures[f]
                                ? shell::roundTripText(*r.figures[f])
                                : std::string());
-        grid_->setCell(row, static_cast<int>(figures + 3), r.plotFile);
+        grid_->setCell(row, static_cast<int>(figures + 3), shell::visibleText(r.plotFile));
         const QBrush background = r.status == RowStatus::Failed ? QBrush(failedRow) : QBrush();
         for (int c = 0; c < grid_->columns(); ++c)
             grid_->item(row, c)->setBackground(background);

@@ -9,6 +9,9 @@
 #include "support/press_run.h"
 #include "support/window_fixture.h"
 
+#include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTimer>
 #include <filesystem>
 
@@ -187,6 +190,44 @@ TEST_F(BatchWindow, CancelStopsAfterTheFilesInHand) {
     EXPECT_EQ(w.text("Text2").rfind("Cancelled: ", 0), 0u) << w.text("Text2");
     EXPECT_NE(grid().cell(0, statusColumn), "");
     EXPECT_EQ(grid().cell(199, statusColumn), "");
+}
+
+TEST_F(BatchWindow, DroppedFilesAndFoldersNotInUtf8AreReducedAndShownByTheirBytes) {
+    const std::string latin1 = (folder.path() / "caf\xE9.raw").string();
+    fs::copy_file(fixturePath("../examples/reduce/granite_u1.raw"), latin1);
+    const fs::path sub = folder.path() / "sub\xFF";
+    fs::create_directory(sub);
+    fs::copy_file(fixturePath("../examples/reduce/granite_u2.raw"), sub / "na\xEFve.raw");
+    // As a file manager drags them: a URI list, each path's bytes percent-encoded.
+    QByteArray uris;
+    for (const std::string& path : {latin1, sub.string()})
+        uris += "file://" + QByteArray::fromStdString(path).toPercentEncoding("/") + "\r\n";
+    QMimeData data;
+    data.setData(QStringLiteral("text/uri-list"), uris);
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid().viewport(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid().viewport(), &drop);
+    ASSERT_EQ(grid().rows(), 2);
+    ASSERT_TRUE(w.click("Command4"));
+
+    const std::string at = folder.path().string();
+    const int plotColumn = grid().columns() - 1;
+    const struct {
+        std::string file, plotFile;
+    } rows[] = {
+        {at + "/caf\\xE9.raw", at + "/caf\\xE9.plt"},
+        {at + "/sub\\xFF/na\\xEFve.raw", at + "/sub\\xFF/na\\xEFve.plt"},
+    };
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(grid().cell(row, statusColumn), "ok") << grid().cell(row, messageColumn);
+        EXPECT_EQ(grid().cell(row, fileColumn), rows[row].file);
+        EXPECT_EQ(grid().cell(row, messageColumn), rows[row].plotFile + " was created");
+        EXPECT_EQ(grid().cell(row, plotColumn), rows[row].plotFile);
+    }
+    EXPECT_TRUE(fs::exists(folder.path() / "caf\xE9.plt"));
+    EXPECT_TRUE(fs::exists(sub / "na\xEFve.plt"));
 }
 
 TEST_F(BatchWindow, ThroughTobuPress) {
