@@ -62,8 +62,6 @@ void addCircles(tobu::ui::ChartView& chart, const std::vector<StrengthTest>& tes
 void drawPrincipalStresses(tobu::ui::ChartView& chart, const ChartData& data) {
     chart.clear();
     chart.setAxisLabels(QStringLiteral("σ3 (MPa)"), QStringLiteral("σ1 (MPa)"));
-    // The tests rise to the right: the lower right corner is free.
-    chart.setLegendCorner(Qt::AlignBottom | Qt::AlignRight);
     const double xHigh =
         std::max(1.0, 1.1 * largest(data, [](const StrengthTest& t) { return t.sigma3; }));
     double yHigh =
@@ -108,9 +106,6 @@ void drawPrincipalStresses(tobu::ui::ChartView& chart, const ChartData& data) {
 void drawMohrCircles(tobu::ui::ChartView& chart, const ChartData& data) {
     chart.clear();
     chart.setAxisLabels(QStringLiteral("σn (MPa)"), QStringLiteral("τ (MPa)"));
-    // Equal scales leave room above the circles, and the envelope leaves the top of the
-    // chart left of its right-hand corner.
-    chart.setLegendCorner(Qt::AlignTop | Qt::AlignRight);
     const double xHigh =
         std::max(1.0, 1.05 * largest(data, [](const StrengthTest& t) { return t.sigma1; }));
     addCircles(chart, data.fitted, QStringLiteral("tests"), testColour, Qt::SolidLine);

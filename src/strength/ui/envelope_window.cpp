@@ -133,6 +133,8 @@ public:
         host("Frame1")->layout()->addWidget(grid_);
         chart_ = new ChartView(host("Frame2"));
         chart_->setObjectName(QStringLiteral("Chart1"));
+        // Under the axes, where it covers neither a test left out nor the envelope.
+        chart_->setLegendBelow(2);
         host("Frame2")->layout()->addWidget(chart_);
         for (const std::string& field : resultFields())
             findChild<QWidget*>(QString::fromStdString(field))->setProperty("readOnly", true);

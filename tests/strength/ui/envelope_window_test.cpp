@@ -226,6 +226,70 @@ TEST_F(EnvelopeWindow, MohrCirclesViewDrawsACirclePerTest) {
     EXPECT_EQ(chart.plot().xAxis->label(), QStringLiteral("σ3 (MPa)"));
 }
 
+TEST_F(EnvelopeWindow, TheLegendStandsUnderTheAxesClearOfEveryCircleAndPoint) {
+    // In a corner of the axes the legend covered a test left out low at the right, and a
+    // steep envelope crossing the top right.
+    const std::vector<std::vector<std::vector<std::string>>> series = {
+        {{"H1", "0", "38.3"},
+         {"H2", "5", "72.4"},
+         {"H3", "7.5", "80.5"},
+         {"H4", "15", "115.6"},
+         {"H5", "20", "134.3"},
+         {"H6", "20", "40", "1"}},
+        {{"A", "0", "100"}, {"B", "2", "110"}, {"C", "1", "105"}},
+    };
+    for (const auto& rows : series) {
+        type(rows);
+        ASSERT_TRUE(w.click("Command4"));
+        QCustomPlot& plot = chart.plot();
+        for (const char* view : {"Option2", "Option1", "Option2"}) {
+            w.setSelected(view, true);
+            plot.replot(QCustomPlot::rpImmediateRefresh);
+            ASSERT_TRUE(plot.legend->visible()) << view;
+            const QRect axes = plot.axisRect()->outerRect();
+            const QRect legend = plot.legend->outerRect();
+            EXPECT_FALSE(legend.intersects(axes)) << view;
+            EXPECT_GE(legend.top(), axes.bottom()) << view;
+            EXPECT_TRUE(plot.rect().contains(legend)) << view;
+            // Every entry lies inside it (an odd count leaves the last cell of the grid empty).
+            for (int i = 0; i < plot.legend->itemCount(); ++i)
+                if (const QCPAbstractLegendItem* item = plot.legend->item(i)) {
+                    EXPECT_TRUE(legend.contains(item->outerRect())) << view << " " << i;
+                }
+            // No drawn point of a circle, line or test lies under the legend: the points, and
+            // for circles and lines the way between them.
+            int under = 0;
+            const auto count = [&](const std::vector<QPointF>& points, bool joined) {
+                constexpr int steps = 50;
+                for (std::size_t i = 0; i < points.size(); ++i)
+                    for (int k = 0; k < (joined && i + 1 < points.size() ? steps : 1); ++k) {
+                        const QPoint at =
+                            (k == 0 ? points[i]
+                                    : points[i] + (points[i + 1] - points[i]) * k / steps)
+                                .toPoint();
+                        under += plot.axisRect()->rect().contains(at) && legend.contains(at);
+                    }
+            };
+            const auto pixel = [&](double x, double y) {
+                return QPointF(plot.xAxis->coordToPixel(x), plot.yAxis->coordToPixel(y));
+            };
+            for (int p = 0; p < plot.plottableCount(); ++p) {
+                std::vector<QPointF> points;
+                if (auto* curve = qobject_cast<QCPCurve*>(plot.plottable(p))) {
+                    for (const QCPCurveData& d : *curve->data())
+                        points.push_back(pixel(d.key, d.value));
+                    count(points, true);
+                } else if (auto* graph = qobject_cast<QCPGraph*>(plot.plottable(p))) {
+                    for (const QCPGraphData& d : *graph->data())
+                        points.push_back(pixel(d.key, d.value));
+                    count(points, graph->lineStyle() != QCPGraph::lsNone);
+                }
+            }
+            EXPECT_EQ(under, 0) << view;
+        }
+    }
+}
+
 TEST_F(EnvelopeWindow, SavePictureWritesTheFormatOfTheExtension) {
     type(hoekRows);
     ASSERT_TRUE(w.click("Command4"));
