@@ -163,6 +163,11 @@ inline ModelOutcome modelRecordFile(std::string_view bytes, const shell::TableRu
                 items.push_back(item.value);
             }
             width = texts.size();
+            // Without 16-bit counters a table too wide or too long is refused where the
+            // file passes the capacity.
+            if (!rules.sixteenBitCounters && rules.columnCapacity != 0 &&
+                width > rules.columnCapacity)
+                return failure(ErrorKind::SubscriptOutOfRange);
             continue;
         }
         const std::size_t lineStart = items.size();
@@ -207,6 +212,9 @@ inline ModelOutcome modelRecordFile(std::string_view bytes, const shell::TableRu
             suspect = Suspect{n, lineItems, lineStart};
         }
         const std::size_t count = items.size() - lineStart;
+        if (count == width && !rules.sixteenBitCounters && rules.rowCapacity != 0 &&
+            items.size() > rules.rowCapacity * width)
+            return failure(ErrorKind::SubscriptOutOfRange);
         if (count == width || count == 0 || (suspect && suspect->line == n))
             continue;
         if (count > width)
