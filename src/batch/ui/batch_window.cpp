@@ -23,6 +23,7 @@
 #include <QEventLoop>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QResizeEvent>
 #include <QUrl>
 #include <filesystem>
 #include <mutex>
@@ -96,6 +97,7 @@ public:
             findChild<QWidget*>(QString::fromUtf8(field))->setProperty("readOnly", true);
         rebuildGrid();
         showSettings();
+        growWithTheWindow();
 
         onClick("Command1", [this] { addFiles(); });
         onClick("Command2", [this] { addFolder(); });
@@ -114,6 +116,18 @@ public:
     }
 
 protected:
+    void resizeEvent(QResizeEvent* event) override {
+        ToolWindow::resizeEvent(event);
+        stretch();
+    }
+
+    // The laid-out size (or what the screen leaves of it) is the least the user can make the
+    // window: smaller, the table would only scroll inside a scrolling window.
+    void showEvent(QShowEvent* event) override {
+        ToolWindow::showEvent(event);
+        setMinimumSize(laidOut_.boundedTo(size()));
+    }
+
     // Closing while a run goes on stops it after the files in hand; the window goes then.
     void closeEvent(QCloseEvent* event) override {
         if (!running_) {
@@ -171,6 +185,36 @@ private:
     Tool tool() const { return isSelected("Option2") ? Tool::Triaxial : Tool::Uniaxial; }
 
     QWidget* host(const char* frameName) { return frameHost(*this, frameName); }
+
+    // Unlike the tool windows, whose layouts are fixed, this window grows: the table (and the
+    // message line above it) takes the room the user gives it, and the settings keep to the
+    // right edge beside it; the controls above stay where they are laid out.
+    void growWithTheWindow() {
+        laidOut_ = clientArea()->size();
+        struct Rule {
+            const char* name;
+            bool moves, widens, deepens;
+        };
+        for (const Rule& rule :
+             {Rule{"Frame2", false, true, true}, Rule{"Text2", false, true, false},
+              Rule{"Label2", true, false, false}, Rule{"Text1", true, false, true}}) {
+            QWidget* control = findChild<QWidget*>(QString::fromUtf8(rule.name));
+            stretched_.push_back(
+                {control, control->geometry(), rule.moves, rule.widens, rule.deepens});
+        }
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+
+    void stretch() {
+        if (stretched_.empty())
+            return;
+        const QSize extra = (size() - laidOut_).expandedTo(QSize(0, 0));
+        clientArea()->setFixedSize(laidOut_ + extra);
+        for (const Stretched& s : stretched_)
+            s.control->setGeometry(
+                s.at.translated(s.moves ? extra.width() : 0, 0)
+                    .adjusted(0, 0, s.widens ? extra.width() : 0, s.deepens ? extra.height() : 0));
+    }
 
     // A table with the tool's CSV columns, one row per file.
     void rebuildGrid() {
@@ -444,6 +488,15 @@ private:
         setText("Text2", std::to_string(tests.size()) + " tests sent to the envelope window.");
     }
 
+    struct Stretched {
+        QWidget* control;
+        QRect at;     // as laid out
+        bool moves;   // keeps its distance from the right edge
+        bool widens;  // takes the extra width
+        bool deepens; // takes the extra height
+    };
+    QSize laidOut_;
+    std::vector<Stretched> stretched_; // the table, message line, settings label and text
     DataGrid* grid_ = nullptr;
     QProgressBar* progress_ = nullptr;
     std::vector<ReducedTest> rows_; // one per file, in the table's order

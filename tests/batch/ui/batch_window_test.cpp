@@ -5,6 +5,7 @@
 #include "batch/results_csv.h"
 #include "shell/round_trip_text.h"
 #include "shell/ui/data_grid.h"
+#include "support/controls_apart.h"
 #include "support/fixture_path.h"
 #include "support/press_run.h"
 #include "support/window_fixture.h"
@@ -14,6 +15,7 @@
 #include <QMimeData>
 #include <QTimer>
 #include <filesystem>
+#include <map>
 
 namespace tobu::test {
 namespace {
@@ -228,6 +230,47 @@ TEST_F(BatchWindow, DroppedFilesAndFoldersNotInUtf8AreReducedAndShownByTheirByte
     }
     EXPECT_TRUE(fs::exists(folder.path() / "caf\xE9.plt"));
     EXPECT_TRUE(fs::exists(sub / "na\xEFve.plt"));
+}
+
+// A larger window gives its room to the table: the settings keep to the right edge beside it,
+// the controls above stay where they are laid out, and the window goes no smaller than that.
+TEST_F(BatchWindow, AResizedWindowGivesItsRoomToTheTable) {
+    w.show();
+    const QSize laidOut = w.clientArea()->size();
+    const QSize opened = w.size();       // laid out, or as much as the screen leaves
+    std::map<std::string, QRect> before; // by name: a change of tool makes the table anew
+    for (const QWidget* control : controlsOf(w))
+        before[control->objectName().toStdString()] = control->geometry();
+    const auto at = [&](const char* name) { return before.at(name); };
+    const QSize extra(300, 200);
+    w.resize(laidOut + extra);
+
+    EXPECT_EQ(w.clientArea()->size(), laidOut + extra);
+    const std::map<std::string, QRect> stretched = {
+        {"Frame2", at("Frame2").adjusted(0, 0, extra.width(), extra.height())},
+        {"Text2", at("Text2").adjusted(0, 0, extra.width(), 0)},
+        {"Label2", at("Label2").translated(extra.width(), 0)},
+        {"Text1", at("Text1").translated(extra.width(), 0).adjusted(0, 0, 0, extra.height())},
+        {"Grid1", QRect(QPoint(0, 0), at("Frame2").size() + extra)}};
+    for (const QWidget* control : controlsOf(w)) {
+        const std::string name = control->objectName().toStdString();
+        EXPECT_EQ(control->geometry(), stretched.count(name) ? stretched.at(name) : before.at(name))
+            << name;
+    }
+    expectNoTwoShowTextInOnePlace(w, controlsOf(w));
+    // The table fills its frame, also when a change of tool builds it anew.
+    EXPECT_EQ(grid().size(), stretched.at("Frame2").size());
+    w.setSelected("Option2", true);
+    QApplication::processEvents();
+    EXPECT_EQ(grid().size(), stretched.at("Frame2").size());
+
+    w.resize(QSize(100, 100));
+    EXPECT_EQ(w.size(), opened);
+    EXPECT_EQ(w.minimumSize(), opened);
+    QApplication::processEvents();
+    for (const QWidget* control : controlsOf(w))
+        EXPECT_EQ(control->geometry(), before.at(control->objectName().toStdString()))
+            << control->objectName().toStdString();
 }
 
 TEST_F(BatchWindow, ThroughTobuPress) {

@@ -1,6 +1,7 @@
 // Every caption of every window is shown whole in its control, and no two controls show
 // their text in the same place.
 #include "shell/ui/caption_fit.h"
+#include "support/controls_apart.h"
 #include "support/window_fixture.h"
 
 #include <QAbstractButton>
@@ -48,45 +49,14 @@ void expectCaptionFits(const QWidget* control, const std::string& where) {
     }
 }
 
-std::string describe(const ui::ToolWindow& w, const QWidget* control) {
-    QString text = control->property("text").toString();
-    if (text.isEmpty())
-        text = control->property("title").toString();
-    return w.name() + " " + control->objectName().toStdString() + " \"" + text.toStdString() + "\"";
-}
-
 TEST_F(CaptionLayout, EveryCaptionFitsAndNoTwoControlsShowTextInOnePlace) {
     for (const auto& entry : app::windowCatalog()) {
         ui::ToolWindow& w = registry.window(entry.name);
         w.show();
-        // Controls are the window's children and the children of its frames.
-        QList<const QWidget*> controls;
-        for (const QWidget* control : w.findChildren<QWidget*>()) {
-            const QWidget* parent = control->parentWidget();
-            const bool inFrame = qobject_cast<const QGroupBox*>(parent) ||
-                                 parent->metaObject() == &QFrame::staticMetaObject;
-            if (parent == w.clientArea() || inFrame)
-                controls.push_back(control);
-        }
+        const QList<const QWidget*> controls = controlsOf(w);
         for (const QWidget* control : controls)
-            expectCaptionFits(control, describe(w, control));
-        for (qsizetype i = 0; i < controls.size(); ++i) {
-            for (qsizetype j = i + 1; j < controls.size(); ++j) {
-                const QWidget* a = controls[i];
-                const QWidget* b = controls[j];
-                if (a->isAncestorOf(b) || b->isAncestorOf(a))
-                    continue;
-                const QRect seenA =
-                    ui::visiblePart(a).translated(a->parentWidget()->mapTo(&w, QPoint(0, 0)));
-                const QRect seenB =
-                    ui::visiblePart(b).translated(b->parentWidget()->mapTo(&w, QPoint(0, 0)));
-                EXPECT_FALSE(seenA.intersects(seenB))
-                    << describe(w, a) << " " << seenA.x() << "," << seenA.y() << " "
-                    << seenA.width() << "x" << seenA.height() << " overlaps " << describe(w, b)
-                    << " " << seenB.x() << "," << seenB.y() << " " << seenB.width() << "x"
-                    << seenB.height();
-            }
-        }
+            expectCaptionFits(control, describeControl(w, control));
+        expectNoTwoShowTextInOnePlace(w, controls);
     }
 }
 
