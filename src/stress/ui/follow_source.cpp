@@ -14,8 +14,17 @@ using namespace tobu::ui;
 void showFollowing(ToolWindow& source, const std::string& follower,
                    const std::function<void(ToolWindow& shown)>& draw) {
     WindowRegistry& registry = source.registry();
-    // Read everything before the window shows, so that a failure shows nothing.
-    draw(registry.window(follower));
+    // Read everything before the window shows, so that a failure shows nothing. A window
+    // built only for this draw is unloaded again when it fails: left loaded but hidden, it
+    // would keep the program running after the user closed every window they can see.
+    const bool wasLoaded = registry.loaded(follower) != nullptr;
+    try {
+        draw(registry.window(follower));
+    } catch (...) {
+        if (!wasLoaded)
+            registry.unload(follower);
+        throw;
+    }
     registry.show(follower);
     ToolWindow& shown = *registry.loaded(follower);
     draw(shown); // again, at the size it is shown at

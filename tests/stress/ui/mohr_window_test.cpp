@@ -84,5 +84,40 @@ TEST_P(MohrLegend, StandsUnderTheAxesAndTheCirclesShowWholeAtEqualScales) {
 INSTANTIATE_TEST_SUITE_P(BothStressWindows, MohrLegend, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A chart or net that cannot be drawn is not left loaded behind the error: hidden, it would
+// keep the program running after every window the user can see is closed.
+struct FailedFollower {
+    const char* name;
+    const char* window;
+    const char* emptied; // a field the drawing reads
+    const char* button;
+    const char* follower;
+};
+
+const FailedFollower kFailedFollowers[] = {
+    {"Mohr2", "sig2", "Text1", "Command5", "mohr2"},
+    {"Mohr3", "sig3main", "Text7", "Command10", "mohr3"},
+    {"Stereonet", "sig3main", "Text15", "Command11", "stereonet"},
+};
+
+void PrintTo(const FailedFollower& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FailedDrawing : public WindowTest, public ::testing::WithParamInterface<FailedFollower> {};
+
+TEST_P(FailedDrawing, LeavesNoWindowLoaded) {
+    const FailedFollower& c = GetParam();
+    ui::ToolWindow& w = open(c.window);
+    w.setText(c.emptied, "");
+    EXPECT_FALSE(w.click(c.button));
+    EXPECT_EQ(registry.loaded(c.follower), nullptr);
+    ASSERT_FALSE(desktop.events().empty());
+    EXPECT_EQ(desktop.events().back().rfind("!error ", 0), 0u) << desktop.events().back();
+}
+
+INSTANTIATE_TEST_SUITE_P(StressWindows, FailedDrawing, ::testing::ValuesIn(kFailedFollowers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace tobu::test
