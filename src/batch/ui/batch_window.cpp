@@ -158,24 +158,27 @@ protected:
             }
         } else if (event->type() == QEvent::Drop) {
             auto* drop = static_cast<QDropEvent*>(event);
-            std::vector<std::string> files;
-            for (const QUrl& url : drop->mimeData()->urls()) {
-                // The path's own bytes: toLocalFile() would lose those of a name that is
-                // not UTF-8.
-                if (!url.isLocalFile())
-                    continue;
-                const std::string path =
-                    QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1())
-                        .toStdString();
-                if (isFolder(path)) {
-                    const auto inFolder = recordFilesIn(tool(), path);
-                    files.insert(files.end(), inFolder.begin(), inFolder.end());
-                } else {
-                    files.push_back(path);
-                }
-            }
             drop->acceptProposedAction();
-            add(files);
+            // A folder that cannot be listed fails the drop as "Add folder…" fails.
+            runStep("drop", [&] {
+                std::vector<std::string> files;
+                for (const QUrl& url : drop->mimeData()->urls()) {
+                    // The path's own bytes: toLocalFile() would lose those of a name that is
+                    // not UTF-8.
+                    if (!url.isLocalFile())
+                        continue;
+                    const std::string path =
+                        QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1())
+                            .toStdString();
+                    if (isFolder(path)) {
+                        const auto inFolder = recordFilesIn(tool(), path);
+                        files.insert(files.end(), inFolder.begin(), inFolder.end());
+                    } else {
+                        files.push_back(path);
+                    }
+                }
+                add(files);
+            });
             return true;
         }
         return ToolWindow::eventFilter(watched, event);

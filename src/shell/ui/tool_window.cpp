@@ -405,8 +405,12 @@ bool ToolWindow::click(const std::string& button) {
     const auto handler = handlers_.find(button);
     if (!target->isEnabled() || handler == handlers_.end())
         return true;
+    return runStep(button, handler->second);
+}
+
+bool ToolWindow::runStep(const std::string& step, const std::function<void()>& work) {
     try {
-        handler->second();
+        work();
         return true;
     } catch (const shell::RunTimeError& error) {
         fail(error);
@@ -415,7 +419,7 @@ bool ToolWindow::click(const std::string& button) {
         // A file far larger than the tool can hold, or a memory limit: the step fails like any
         // other, and the memory it took is already given back by the unwinding.
         fail(shell::RunTimeError(shell::ErrorKind::OutOfMemory,
-                                 "the step " + button +
+                                 "the step " + step +
                                      " needed more memory than the system could give"));
         return false;
     }

@@ -103,6 +103,11 @@ public:
     std::string labelOf(const std::string& field) const;
 
 protected:
+    // Runs what the user asked for outside a button (a drop, say) as a click runs its handler:
+    // a failure is told as the button's would be, and the program goes on. Returns false when
+    // it failed.
+    bool runStep(const std::string& step, const std::function<void()>& work);
+
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

@@ -14,8 +14,10 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTimer>
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
+#include <sys/resource.h>
 
 namespace tobu::test {
 namespace {
@@ -230,6 +232,42 @@ TEST_F(BatchWindow, DroppedFilesAndFoldersNotInUtf8AreReducedAndShownByTheirByte
     }
     EXPECT_TRUE(fs::exists(folder.path() / "caf\xE9.plt"));
     EXPECT_TRUE(fs::exists(sub / "na\xEFve.plt"));
+}
+
+// A dropped folder that cannot be listed fails the drop like "Add folder…": the error box, the
+// list as it was, the window alive. The listing is made to fail by leaving the process no file
+// descriptor to open it with (permissions would not stop a test run as root).
+TEST_F(BatchWindow, ADroppedFolderThatCannotBeListedIsToldAndAddsNothing) {
+    add({copy("granite_u1.raw")});
+    const fs::path sub = folder.path() / "sub";
+    fs::create_directory(sub);
+    fs::copy_file(fixturePath("../examples/reduce/granite_u2.raw"), sub / "granite_u2.raw");
+    QMimeData data;
+    data.setData(QStringLiteral("text/uri-list"),
+                 "file://" + QByteArray::fromStdString(sub.string()).toPercentEncoding("/") +
+                     "\r\n");
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid().viewport(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+    int lowestFree = 0;
+    while (::fcntl(lowestFree, F_GETFD) != -1)
+        ++lowestFree;
+    rlimit none = before;
+    none.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid().viewport(), &drop);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &before), 0);
+
+    EXPECT_EQ(grid().rows(), 1);
+    ASSERT_FALSE(desktop.events().empty());
+    EXPECT_EQ(desktop.events().back().rfind(
+                  "!error file not found: cannot read the folder " + sub.string() + ": ", 0),
+              0u)
+        << desktop.events().back();
 }
 
 // A larger window gives its room to the table: the settings keep to the right edge beside it,
