@@ -190,15 +190,14 @@ void loadAndDraw(ToolWindow& w) {
 
     // A figure that cannot be drawn shows only while drawing: the earlier map comes back.
     PictureBox& surface = w.picture("Picture1");
-    const PictureBox::Snapshot earlier = surface.snapshot();
+    PictureBox::Snapshot earlier = surface.takeAndClear();
     try {
-        surface.cls();
         drawCells(surface, table, settings, scale, classes);
         if (settings.lineColumn != 0)
             drawDirectionLines(surface, table, settings, scale);
         drawLegend(surface, classes, settings.palette);
-    } catch (const shell::RunTimeError&) {
-        surface.restore(earlier);
+    } catch (...) {
+        surface.restore(std::move(earlier));
         throw;
     }
     for (const auto& [field, text] : shown)

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tobu::ui {
 
@@ -136,13 +137,20 @@ void PictureBox::changed() {
     update();
 }
 
-void PictureBox::restore(const Snapshot& earlier) {
+PictureBox::Snapshot PictureBox::takeAndClear() {
+    Snapshot taken{image(), position_, std::move(operations_), std::move(texts_),
+                   std::move(boxes_)};
+    cls();
+    return taken;
+}
+
+void PictureBox::restore(Snapshot earlier) {
     finishPainting();
-    image_ = earlier.image;
+    image_ = std::move(earlier.image);
     position_ = earlier.position;
-    operations_ = earlier.operations;
-    texts_ = earlier.texts;
-    boxes_ = earlier.boxes;
+    operations_ = std::move(earlier.operations);
+    texts_ = std::move(earlier.texts);
+    boxes_ = std::move(earlier.boxes);
     changed();
 }
 
@@ -238,9 +246,13 @@ void PictureBox::fill(shell::PointF corner1, shell::PointF corner2, shell::Rgb c
     changed();
 }
 
-void PictureBox::fillBoxes(std::vector<shell::FilledBox> boxes) {
-    if (boxes.empty())
+void PictureBox::fillBoxes(std::vector<shell::FilledBox> batch) {
+    if (batch.empty())
         return;
+    // The boxes are kept before their operation is recorded: should recording fail (memory),
+    // no operation is left without the boxes a replay takes for it.
+    boxes_.push_back(std::move(batch));
+    const std::vector<shell::FilledBox>& boxes = boxes_.back();
     record(Operation{Operation::Kind::FilledBoxes, {}, {}, {}});
     finishPainting();
     if (image_.format() != QImage::Format_RGB32) {
@@ -268,7 +280,6 @@ void PictureBox::fillBoxes(std::vector<shell::FilledBox> boxes) {
     if (observer_)
         for (const shell::FilledBox& box : boxes)
             observer_(shell::describeFill(box.corner1, box.corner2, box.colour));
-    boxes_.push_back(std::move(boxes));
     changed();
 }
 
@@ -283,8 +294,8 @@ void PictureBox::circle(shell::PointF centre, float radius) {
 void PictureBox::print(std::string_view text, bool endsLine) {
     const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const Operation op{Operation::Kind::Print, shell::kBlack, position_, {}};
+    texts_.emplace_back(text); // before its operation, as the boxes above
     record(op);
-    texts_.emplace_back(text);
     paintOperation(painter(), op, qtext, 0.0);
     tell([&] { return shell::describePrint(position_, text, endsLine); });
     const QFontMetricsF metrics(font_, &image_);

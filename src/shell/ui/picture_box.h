@@ -80,7 +80,11 @@ public:
         std::deque<std::vector<shell::FilledBox>> boxes;
     };
     Snapshot snapshot() const { return {image(), position_, operations_, texts_, boxes_}; }
-    void restore(const Snapshot& earlier);
+    // The picture taken out of the box, which is left cleared as cls() leaves it: a redraw that
+    // may fail keeps the earlier picture without copying its recording, which for a large map
+    // is most of the memory the window holds.
+    Snapshot takeAndClear();
+    void restore(Snapshot earlier);
 
     // Called with the text of each drawing operation as it happens (`tobu press --draw`).
     void setObserver(std::function<void(const std::string&)> observer) {

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <optional>
+#include <utility>
 
 namespace tobu::stress::ui {
 
@@ -70,12 +71,11 @@ private:
         options.greatCircles = isSelected("Check2");
         PictureBox& box = picture("Picture1");
         // Drawn whole before it replaces the picture the user has.
-        const PictureBox::Snapshot before = box.snapshot();
-        box.cls();
+        PictureBox::Snapshot before = box.takeAndClear();
         try {
             drawLargeStereonet(box, *principal_, options);
         } catch (...) {
-            box.restore(before);
+            box.restore(std::move(before));
             throw;
         }
     }
