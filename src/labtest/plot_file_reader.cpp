@@ -1,6 +1,7 @@
 #include "labtest/plot_file_reader.h"
 
 #include "labtest/triaxial_plot_file.h"
+#include "labtest/uniaxial_plot_file.h"
 #include "shell/number_text.h"
 #include "shell/numeric_file.h"
 #include "shell/run_time_error.h"
@@ -14,7 +15,6 @@ namespace tobu::labtest {
 
 namespace {
 
-constexpr std::string_view instronTitle = "This plt file was converted from raw file.";
 constexpr std::size_t instronHeaderLines = 3;
 constexpr std::size_t triaxialHeaderLines = 2;
 constexpr double strokeLevel = 0.6;
@@ -153,7 +153,7 @@ ChartedTest parsePlotFile(std::string_view text, const std::string& name) {
     const std::string_view title = all.empty() ? std::string_view() : all.front();
     bool instron = false;
     std::size_t header = 0;
-    if (title == instronTitle) {
+    if (title == uniaxialPlotTitle) {
         instron = true;
         header = instronHeaderLines;
     } else if (title == triaxialPlotTitle) {

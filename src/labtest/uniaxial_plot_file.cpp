@@ -49,7 +49,7 @@ void writeUniaxialPlotFile(const std::string& path, float diameter, float length
                                       " are not all records");
 
     shell::OutputFile file(path);
-    file.writeLine({"This plt file was converted from raw file."});
+    file.writeLine({uniaxialPlotTitle});
     file.writeLine({"Diamater and length are", shell::formatNumber(diameter, "###0.00"),
                     shell::formatNumber(length, "###0.00")});
     file.writeLine({"Time (s), eA, eC, sA (MPa), Stroke (mm)"});

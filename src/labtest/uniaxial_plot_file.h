@@ -13,6 +13,9 @@
 
 namespace tobu::labtest {
 
+// The first header line; the chart window knows an Instron plot file by it.
+inline constexpr const char* uniaxialPlotTitle = "This plt file was converted from raw file.";
+
 // The plot-file name that goes with a raw file: the name without its last three characters,
 // followed by "plt" (s1.raw gives s1.plt, data gives dplt). Characters are counted in
 // UTF-8, not in bytes. A name of fewer than three characters has no plot-file name.
