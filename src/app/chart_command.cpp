@@ -9,6 +9,7 @@
 #include "shell/ui/window_registry.h"
 
 #include <cstdio>
+#include <new>
 #include <optional>
 
 namespace tobu::app {
@@ -104,6 +105,12 @@ int runChartCommand(const std::vector<std::string>& arguments) {
         return std::fflush(stdout) == 0 ? 0 : kFailure;
     } catch (const shell::RunTimeError& error) {
         std::fprintf(stderr, "tobu chart: %s\n", error.what());
+        return kFailure;
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr,
+                     "tobu chart: out of memory: the chart of %s needed more memory "
+                     "than the system could give\n",
+                     plotFile->c_str());
         return kFailure;
     }
 }
