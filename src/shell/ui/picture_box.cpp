@@ -352,6 +352,16 @@ QByteArray PictureBox::svg() const {
         QStringLiteral("tobu picture"));
 }
 
+QByteArray PictureBox::svgForClipboard() const {
+    // Each box of a batch is an element of its own; the batch's operation is none.
+    std::size_t elements = 0;
+    for (const Operation& op : operations_)
+        elements += op.kind != Operation::Kind::FilledBoxes;
+    for (const std::vector<shell::FilledBox>& batch : boxes_)
+        elements += batch.size();
+    return elements <= kLargestCopiedSvg ? svg() : QByteArray();
+}
+
 void PictureBox::showEvent(QShowEvent* event) {
     // Showing paints the whole image; a repaint asked for while hidden never came.
     repaintAsked_ = false;

@@ -55,8 +55,14 @@ public:
     // Writes the picture to path as PNG (1x unless the name asks for 2x or 4x), SVG or PDF,
     // by the name's extension (picture_file.h), whole or not at all.
     void save(const std::string& path) const;
-    // The picture as an SVG document, the clipboard's second format.
+    // The picture as an SVG document.
     QByteArray svg() const;
+    // The SVG that Copy puts on the clipboard beside the image, or nothing for a picture of
+    // more than kLargestCopiedSvg elements: a map of a million cells would take seconds and a
+    // gigabyte to write as SVG, far more than any program it is pasted into takes. "Save
+    // picture…" still writes an SVG of any size.
+    static constexpr std::size_t kLargestCopiedSvg = 100'000;
+    QByteArray svgForClipboard() const;
 
     // One drawing operation in user units: a and b are the two points of a line, box or fill,
     // the centre and (in b.x) the radius of a circle, the position of a text (whose text is

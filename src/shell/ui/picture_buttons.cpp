@@ -12,7 +12,7 @@ void handlePictureButtons(ToolWindow& window, const std::string& picture,
                           const std::string& copyButton, const std::string& saveButton) {
     window.onClick(copyButton, [&window, picture] {
         const PictureBox& box = window.picture(picture);
-        window.desktop().copyImage(box.image(), box.svg());
+        window.desktop().copyImage(box.image(), box.svgForClipboard());
     });
     window.onClick(saveButton, [&window, picture] {
         if (const auto path = pickFile(window, "picture", kPictureFilter, false, true))

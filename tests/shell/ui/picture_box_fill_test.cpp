@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tobu::ui {
@@ -102,6 +103,32 @@ void expectBatchesDrawAsFills(const UserScale& scale, const std::vector<shell::F
     batched.cls();
     batched.restore(kept);
     EXPECT_EQ(batched.svg(), oneByOne.svg());
+    // Taken out, the picture leaves the box as an erase does, and comes back whole.
+    PictureBox::Snapshot taken = batched.takeAndClear();
+    PictureBox erased(&parent, 1800, 1350, layout);
+    EXPECT_EQ(batched.svg(), erased.svg());
+    EXPECT_EQ(batched.image(), erased.image());
+    batched.restore(std::move(taken));
+    EXPECT_EQ(batched.svg(), oneByOne.svg());
+    EXPECT_EQ(batched.image(), oneByOne.image());
+}
+
+// Copy offers the SVG up to the limit of elements, counted box by box, and no further.
+TEST(PictureBoxClipboard, OffersTheSvgOfAPictureUpToTheLimitOfElements) {
+    PictureLayout layout;
+    layout.name = "Picture1";
+    layout.scale = UserScale{0.0f, 0.0f, 1.0};
+    QWidget parent;
+    PictureBox box(&parent, 1800, 1350, layout);
+    box.line({0.0f, 0.0f}, {100.0f, 100.0f}, shell::kBlack);
+    const std::size_t room = PictureBox::kLargestCopiedSvg - 1;
+    std::vector<shell::FilledBox> cells(room, {{1.0f, 1.0f}, {2.0f, 2.0f}, shell::kBlack});
+    box.fillBoxes({cells.begin(), cells.begin() + 10});
+    box.fillBoxes({cells.begin() + 10, cells.end()});
+    EXPECT_EQ(box.svgForClipboard(), box.svg());
+    box.fill({3.0f, 3.0f}, {4.0f, 4.0f}, shell::kBlack);
+    EXPECT_TRUE(box.svgForClipboard().isEmpty());
+    EXPECT_FALSE(box.svg().isEmpty());
 }
 
 // Corners at whole, half and arbitrary pixels, reversed, far off, and a map's small cells,
