@@ -238,6 +238,9 @@ TEST_F(BatchWindow, DroppedFilesAndFoldersNotInUtf8AreReducedAndShownByTheirByte
 // list as it was, the window alive. The listing is made to fail by leaving the process no file
 // descriptor to open it with (permissions would not stop a test run as root).
 TEST_F(BatchWindow, ADroppedFolderThatCannotBeListedIsToldAndAddsNothing) {
+    if (kUnderAddressSanitizer)
+        GTEST_SKIP() << "the sanitizers check memory through a pipe of their own, for which the "
+                        "limit on file descriptors leaves no room";
     add({copy("granite_u1.raw")});
     const fs::path sub = folder.path() / "sub";
     fs::create_directory(sub);
