@@ -65,17 +65,18 @@ double nearestWhole(double x) {
 }
 
 // The digits from |value|·10^shift held exactly as hi + lo (hi the rounded product, lo its
-// rounding error, which a fused multiply-add gives exactly), for shifts whose power of ten a
-// double holds. Every decision is made on exact values or by comparing a rounded sum with a
-// bound that is a double itself, which rounding cannot carry across; a scaled value that is
-// a whole number and a half, or one whose first digit is not where the exponent says, gives
-// nullopt and goes to the slower paths.
+// rounding error: the magnitudes that come here, below 10^18 and above 10^-24, neither
+// overflow nor underflow in productError), for shifts whose power of ten a double holds.
+// Every decision is made on exact values or by comparing a rounded sum with a bound that is
+// a double itself, which rounding cannot carry across; a scaled value that is a whole number
+// and a half, or one whose first digit is not where the exponent says, gives nullopt and
+// goes to the slower paths.
 std::optional<std::uint64_t> productDigits(double magnitude, int shift, int significant) {
     if (shift < 0 || shift > maxDoublePowerOfTen)
         return std::nullopt;
     const double power = doublePowersOfTen[static_cast<std::size_t>(shift)];
     const double hi = magnitude * power;
-    const double lo = std::fma(magnitude, power, -hi);
+    const double lo = productError(magnitude, power, hi);
     const double low = doublePowersOfTen[static_cast<std::size_t>(significant - 1)];
     const double high = doublePowersOfTen[static_cast<std::size_t>(significant)];
     // low ≤ hi + lo < high, decided exactly.

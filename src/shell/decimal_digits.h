@@ -29,6 +29,21 @@ constexpr auto doublePowersOfTen = [] {
     return powers;
 }();
 
+// a·b − p exactly, for p = a·b rounded (Dekker's product: each factor split into halves of
+// 26 bits, whose products are exact), where nothing overflows or underflows. A fused
+// multiply-add would give it in one step, but without one in the processor's baseline it is
+// a library call, slower than these few operations.
+inline double productError(double a, double b, double p) {
+    constexpr double splitter = 134217729.0; // 2^27 + 1
+    const double as = splitter * a;
+    const double aHigh = as - (as - a);
+    const double aLow = a - aHigh;
+    const double bs = splitter * b;
+    const double bHigh = bs - (bs - b);
+    const double bLow = b - bHigh;
+    return ((aHigh * bHigh - p) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
+}
+
 constexpr int doubleDigits = 15;
 constexpr int singleDigits = 7;
 

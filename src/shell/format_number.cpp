@@ -245,21 +245,6 @@ std::uint64_t figureOfDigits(const WholeDigits& number, int significant, const P
     return kept + (dropped >= powersOfTen[shift] / 2 ? 1 : 0);
 }
 
-// a·b − p exactly, for p = a·b rounded (Dekker's product: each factor split into halves of
-// 26 bits, whose products are exact), where nothing overflows or underflows. A fused
-// multiply-add would give it in one step, but without one in the processor's baseline it is
-// a library call, slower than these few operations.
-double productError(double a, double b, double p) {
-    constexpr double splitter = 134217729.0; // 2^27 + 1
-    const double as = splitter * a;
-    const double aHigh = as - (as - a);
-    const double aLow = a - aHigh;
-    const double bs = splitter * b;
-    const double bHigh = bs - (bs - b);
-    const double bLow = b - bHigh;
-    return ((aHigh * bHigh - p) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
-}
-
 // 0.5 / 10^k for k = 0..18.
 constexpr auto halfUnits = [] {
     std::array<double, maxWholeDigits> halves{};
