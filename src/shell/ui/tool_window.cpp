@@ -409,20 +409,23 @@ bool ToolWindow::click(const std::string& button) {
 }
 
 bool ToolWindow::runStep(const std::string& step, const std::function<void()>& work) {
+    ++steps_;
+    bool done = false;
     try {
         work();
-        return true;
+        done = true;
     } catch (const shell::RunTimeError& error) {
         fail(error);
-        return false;
     } catch (const std::bad_alloc&) {
         // A file far larger than the tool can hold, or a memory limit: the step fails like any
         // other, and the memory it took is already given back by the unwinding.
         fail(shell::RunTimeError(shell::ErrorKind::OutOfMemory,
                                  "the step " + step +
                                      " needed more memory than the system could give"));
-        return false;
     }
+    if (--steps_ == 0)
+        emit stepEnded();
+    return done;
 }
 
 void ToolWindow::fail(const shell::RunTimeError& error) {

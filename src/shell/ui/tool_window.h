@@ -93,6 +93,9 @@ public:
     // Clicks the button as the user would: nothing happens when it is disabled. Returns
     // false when the handler failed (the error has been shown).
     bool click(const std::string& button);
+    // Whether a click's handler or another step is running: the fields it writes come one by
+    // one, and whoever shows them may wait for stepEnded to show them once.
+    bool inStep() const { return steps_ > 0; }
 
     // A field that tells the outcome of the window's runs (a message box of the window): a
     // run that fails writes its failure there too, so that no message of an earlier run
@@ -101,6 +104,10 @@ public:
 
     // The label the user reads beside a field, or the field's name when it has none.
     std::string labelOf(const std::string& field) const;
+
+signals:
+    // The outermost step has ended, done or failed.
+    void stepEnded();
 
 protected:
     // Runs what the user asked for outside a button (a drop, say) as a click runs its handler:
@@ -143,6 +150,7 @@ private:
     std::map<std::string, std::string> labels_; // field -> caption of the label naming it
     std::map<std::string, std::function<void()>> handlers_;
     std::string failureField_;
+    int steps_ = 0; // steps running: a step may click another window's button
     std::function<void(const std::string&)> pictureSaver_;
     std::map<std::string, QString> remembered_;
     std::map<std::string, QButtonGroup*> optionGroups_; // by container; "" is the window

@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 #include <QLineEdit>
+#include <memory>
+#include <utility>
 
 namespace tobu::stress::ui {
 
@@ -32,18 +34,30 @@ void showFollowing(ToolWindow& source, const std::string& follower,
     if (source.property(followed.constData()).toBool())
         return;
     source.setProperty(followed.constData(), true);
+    const auto redraw = [&registry, follower, draw] {
+        ToolWindow* open = registry.loaded(follower);
+        if (!open)
+            return;
+        try {
+            draw(*open);
+        } catch (const shell::RunTimeError&) {
+            // Half-typed numbers: the window keeps the last state that could be read.
+        }
+    };
+    // A click writes its results field by field: the follower is drawn once, when the click
+    // is over, rather than once for every field (nine for the principal stresses).
+    auto pending = std::make_shared<bool>(false);
     for (QLineEdit* field : source.findChildren<QLineEdit*>())
-        QObject::connect(field, &QLineEdit::textChanged, &source, [&registry, follower, draw] {
-            ToolWindow* open = registry.loaded(follower);
-            if (!open)
-                return;
-            try {
-                draw(*open);
-            } catch (const shell::RunTimeError&) {
-                // Half-typed numbers: the window keeps the last state that
-                // could be read.
-            }
+        QObject::connect(field, &QLineEdit::textChanged, &source, [&source, pending, redraw] {
+            if (source.inStep())
+                *pending = true;
+            else
+                redraw();
         });
+    QObject::connect(&source, &ToolWindow::stepEnded, &source, [pending, redraw] {
+        if (std::exchange(*pending, false))
+            redraw();
+    });
 }
 
 } // namespace tobu::stress::ui
