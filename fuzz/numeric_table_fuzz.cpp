@@ -4,18 +4,21 @@
 // columns and the skipped lines), or the load fails with the failure those rules meet first,
 // naming the same line. The file is loaded from memory and from a file read in blocks of a
 // size the fuzzer picks (so that block ends fall anywhere, inside a CR LF or CR CR LF too):
-// both give the same table or the same error.
+// both give the same table or the same error. A first part of the input with the rest of it
+// behind it in memory reads as that part alone.
 
 #include "fuzz_file.h"
 #include "fuzz_support.h"
 #include "shell/numeric_table.h"
 #include "support/record_file_model.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -114,5 +117,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkUnderRules(bytes, path, 0, shell::rmaTableRules());
     checkUnderRules(bytes, path, 0, shell::uniaxialTableRules());
     checkUnderRules(bytes, path, 0, shell::triaxialTableRules());
+
+    // The first bytes of the input, up to the block size, with the rest behind them in memory
+    // (as a read's buffer holds the start of the next line): they read as the same bytes held
+    // alone, in a buffer of their size, where any read past them is the sanitizer's finding.
+    const std::string_view prefix = bytes.substr(0, std::min(bytes.size(), blockBytes));
+    const std::vector<char> alone(prefix.begin(), prefix.end());
+    for (const shell::TableRules& rules : {small, shell::contourTableRules()})
+        requireSame(attempt([&] { return shell::parseNumericTable(prefix, path, rules); }),
+                    attempt([&] {
+                        return shell::parseNumericTable(
+                            std::string_view(alone.data(), alone.size()), path, rules);
+                    }),
+                    "the first bytes followed by more");
     return 0;
 }

@@ -49,6 +49,16 @@ inline bool isDigit(char c) {
     return static_cast<unsigned char>(c - '0') < 10;
 }
 
+// How a step finds the end of its bytes. Checked: it compares with the end before each byte.
+// AtLineEnd: the bytes end with a CR or LF, where every step of an item stops anyway (a line
+// end is no digit, no full stop, no blank and no item character), so none compares.
+enum class Ends { Checked, AtLineEnd };
+
+// Whether r is before the end of the bytes, for a step that reads the byte at r next.
+template <Ends ends> inline bool before(const char* r, const char* end) {
+    return ends == Ends::AtLineEnd || r != end;
+}
+
 // Skips blanks and line ends from p; counts each line end (CR, CR LF or a lone LF).
 inline const char* skipBlanksAndLineEnds(const char* p, const char* end, std::size_t& lineEnds) {
     for (; p != end; ++p) {
@@ -157,6 +167,7 @@ inline bool isTooLargeForSingle(const char* p, const char* end) {
 // nearest to the item -- unless it lands on a halfway point exactly, which is left to
 // from_chars with everything else (more digits, an exponent, text that is not a number).
 // The result is the very value from_chars gives.
+template <Ends ends = Ends::Checked>
 inline bool parseShortDecimal(const char* q, const char* end, float& value, const char*& stop) {
     static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
@@ -166,37 +177,47 @@ inline bool parseShortDecimal(const char* q, const char* end, float& value, cons
     // Fifteen digits stay below 2^53; the count is checked once, after the digits.
     constexpr std::ptrdiff_t exactDigits = 15;
     std::uint64_t digits = 0;
-    const char* r = q;
-    for (; r != end && isDigit(*r); ++r)
-        digits = digits * 10 + static_cast<std::uint64_t>(*r - '0');
+    // Adds the digits from r on to digits; where they stop.
+    const auto addDigits = [end, &digits](const char* r) {
+        for (; before<ends>(r, end); ++r) {
+            const unsigned digit = static_cast<unsigned char>(*r) - unsigned{'0'};
+            if (digit > 9)
+                break;
+            digits = digits * 10 + digit;
+        }
+        return r;
+    };
+    const char* r = addDigits(q);
     const std::ptrdiff_t wholeDigits = r - q;
     std::ptrdiff_t decimals = 0;
-    if (r != end && *r == '.') {
+    if (before<ends>(r, end) && *r == '.') {
         const char* first = ++r;
-        for (; r != end && isDigit(*r); ++r)
-            digits = digits * 10 + static_cast<std::uint64_t>(*r - '0');
+        r = addDigits(first);
         decimals = r - first;
     }
     if ((wholeDigits == 0 && decimals == 0) || wholeDigits + decimals > exactDigits ||
-        (r != end && !isItemEnd(*r)))
+        (before<ends>(r, end) && !isItemEnd(*r)))
         return false;
     // A Single has 24 significant bits and a Double 53: a halfway point between Singles has
     // only its 25th bit set among the 29 bits the Single drops.
     constexpr std::uint64_t droppedBits = (std::uint64_t{1} << 29) - 1;
     constexpr std::uint64_t halfway = std::uint64_t{1} << 28;
+    // Signed, so that the conversion needs no step for the top bit: fifteen digits are far
+    // below it.
+    const double whole = static_cast<double>(static_cast<std::int64_t>(digits));
     // Most items need no division: scaled by the Double nearest to 10^-decimals, the digits
     // come within three units of the last place (counted on the Double's bits) of their exact
     // value, the power's rounding and the product's together. Unless a halfway point lies
     // within eight units of the product, the exact value is on its side of every halfway
     // point and rounds to the same Single.
-    const double scaled = static_cast<double>(digits) * inversePowersOfTen[decimals];
+    const double scaled = whole * inversePowersOfTen[decimals];
     constexpr std::uint64_t margin = 8;
     if ((std::bit_cast<std::uint64_t>(scaled) & droppedBits) - (halfway - margin) > 2 * margin) {
         value = static_cast<float>(scaled);
         stop = r;
         return true;
     }
-    const double nearest = static_cast<double>(digits) / powersOfTen[decimals];
+    const double nearest = whole / powersOfTen[decimals];
     if ((std::bit_cast<std::uint64_t>(nearest) & droppedBits) == halfway)
         return false;
     value = static_cast<float>(nearest);

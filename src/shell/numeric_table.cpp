@@ -129,14 +129,17 @@ private:
     };
 
     [[gnu::noinline]] const char* scanLeadingLine(const char* p, const char* end);
-    void scanRecords(const char* p, const char* end);
+    template <item_scan::Ends ends> void scanRecords(const char* p, const char* end);
+    // Appends the items the loop has gathered.
+    [[gnu::noinline]] void keep(const float* first, const float* last) {
+        items_.insert(items_.end(), first, last);
+    }
 
     // The slow paths of scanRecords, each for a line or an item out of the ordinary; kept
     // out of its loop, so that the loop stays small.
     [[gnu::noinline]] const char* atLimit(const char* p, const char* end, std::size_t line);
-    [[gnu::noinline]] const char* notANumber(std::vector<float>& items, std::size_t lineStart,
-                                             const char* lineBegin, const char* p,
-                                             const char* wordEnd, const char* end,
+    [[gnu::noinline]] const char* notANumber(std::size_t lineStart, const char* lineBegin,
+                                             const char* p, const char* wordEnd, const char* end,
                                              std::size_t line);
     [[gnu::noinline]] void unevenLineEnd(std::size_t items, std::size_t lineStart, std::size_t line,
                                          std::string_view text);
@@ -171,8 +174,12 @@ void TableScanner::scan(std::string_view piece) {
     const char* const end = p + piece.size();
     while (width_ == 0 && p != end)
         p = scanLeadingLine(p, end);
-    if (p != end && !stopped_)
-        scanRecords(p, end);
+    if (p == end || stopped_)
+        return;
+    if (isLineEnd(end[-1]))
+        scanRecords<item_scan::Ends::AtLineEnd>(p, end);
+    else
+        scanRecords<item_scan::Ends::Checked>(p, end);
 }
 
 // One line before the first line of numbers: blank, a header line (it holds a word), or
@@ -222,80 +229,117 @@ const char* TableScanner::scanLeadingLine(const char* p, const char* const end) 
 // Anything out of the ordinary leaves it for a slow path: an item that is not a number, a
 // line of another width, and any item after a suspect line or an end-of-file mark, which
 // lowers the limit so that the next item reaches atLimit.
+template <item_scan::Ends ends>
 void TableScanner::scanRecords(const char* p, const char* const end) {
     using item_scan::Blank;
     using item_scan::Comma;
     using item_scan::LineFeed;
-    // Locals, so that the loop keeps them in registers; count mirrors items.size().
-    std::vector<float> items = std::move(items_);
-    std::size_t count = items.size();
+    // The items go to a small array first, written through a pointer the loop keeps in a
+    // register, and from there to items_ a few thousand at a time.
+    constexpr std::size_t chunkItems = 2048;
+    float chunk[chunkItems];
+    float* out = chunk;
+    // Locals, so that the loop keeps them in registers; count is the items read in all.
+    std::size_t count = items_.size();
     std::size_t lineEnds = lineEnds_;
     const std::size_t width = width_;
     std::size_t limit = suspect_ || endMarkLine_ != 0 ? count : limit_;
+    // Where out next needs a look: the array full, or the limit reached.
+    float* stopAt = nullptr;
+    const auto watchOut = [&] {
+        stopAt = out + std::min(static_cast<std::size_t>(chunk + chunkItems - out), limit - count);
+    };
+    watchOut();
+    const auto keepChunk = [&] {
+        keep(chunk, out);
+        out = chunk;
+        watchOut();
+    };
     std::size_t lineStart = count;
     const char* lineBegin = p;
-    // A whole line that takes the items past these is one row too many, or the end of what
-    // the tool reads.
+    // A whole line that takes the items to watchItems is one row too many (past rowItems), or
+    // the end of what the tool reads (stopItems).
     constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
     const std::size_t rowItems =
         refusesEarly() && rules_.rowCapacity != 0 ? rules_.rowCapacity * width : none;
     const std::size_t stopItems = rules_.itemsUsed != 0 ? rules_.itemsUsed : none;
+    const std::size_t watchItems = std::min(rowItems == none ? none : rowItems + 1, stopItems);
     // The class of the byte at p, carried from one step to the next so that each byte is
     // classed once; the end of the bytes classes as a line end.
     const auto classAt = [end](const char* at) {
-        return at != end ? item_scan::classOf(*at) : static_cast<unsigned char>(LineFeed);
+        return item_scan::before<ends>(at, end) ? item_scan::classOf(*at)
+                                                : static_cast<unsigned char>(LineFeed);
     };
     unsigned char k = classAt(p);
     for (;;) {
         while (k == Blank)
             k = classAt(++p);
         if (k >= LineFeed) {
-            if (const std::size_t n = count - lineStart; n != width && n != 0) {
-                unevenLineEnd(n, lineStart, lineEnds + 1, between(lineBegin, p));
-                limit = count;
-            } else if (n == width && count > rowItems) {
-                tooLong(0);
-            } else if (count >= stopItems && n == width) {
+            if (const std::size_t n = count - lineStart; n != width) {
+                if (n != 0) {
+                    unevenLineEnd(n, lineStart, lineEnds + 1, between(lineBegin, p));
+                    limit = count;
+                    watchOut();
+                }
+            } else if (count >= watchItems) {
+                if (count > rowItems)
+                    tooLong(0);
                 stopped_ = true;
                 break;
             }
-            if (p == end)
+            if (ends == item_scan::Ends::Checked && p == end)
                 break;
             p = pastLineEnd(p, end);
             ++lineEnds;
             lineStart = count;
             lineBegin = p;
+            if (ends == item_scan::Ends::AtLineEnd && p == end)
+                break;
             k = classAt(p);
             continue;
         }
-        if (count == limit) {
-            p = atLimit(p, end, lineEnds + 1);
-            k = classAt(p);
-            continue;
-        }
-        const ParsedItem item = item_scan::parseItem(p, end);
-        if (item.kind != ItemValue::Number) {
-            if (item.kind == ItemValue::TooLarge)
-                tooLarge(count - lineStart + 1, lineEnds + 1, p, item.end);
-            if (item.end != p) {
-                p = notANumber(items, lineStart, lineBegin, p, item.end, end, lineEnds + 1);
-                count = items.size();
-                limit = count;
+        if (out == stopAt) {
+            keepChunk();
+            if (count == limit) {
+                p = atLimit(p, end, lineEnds + 1);
                 k = classAt(p);
                 continue;
             }
         }
-        items.push_back(item.value);
+        // Signs are skipped without a branch: they come as often as not in data.
+        const bool negative = *p == '-';
+        const char* const q = p + (negative || *p == '+');
+        float value = 0.0f;
+        if (const char* stop = nullptr; item_scan::parseShortDecimal<ends>(q, end, value, stop)) {
+            value = item_scan::withSign(value, negative);
+            p = stop;
+            k = classAt(p); // the same byte the item ended at: read once
+        } else {
+            const ParsedItem item = item_scan::parseOtherItem(q, end, negative);
+            if (item.kind == ItemValue::TooLarge)
+                tooLarge(count - lineStart + 1, lineEnds + 1, p, item.end);
+            if (item.kind == ItemValue::NotNumber && item.end != p) {
+                keepChunk();
+                p = notANumber(lineStart, lineBegin, p, item.end, end, lineEnds + 1);
+                count = items_.size();
+                limit = count;
+                watchOut();
+                k = classAt(p);
+                continue;
+            }
+            value = item.value;
+            p = item.end;
+            k = classAt(p);
+        }
+        *out++ = value;
         ++count;
         // The delimiter: blanks, then at most one comma.
-        p = item.end;
-        k = classAt(p);
         while (k == Blank)
             k = classAt(++p);
         if (k == Comma)
             k = classAt(++p);
     }
-    items_ = std::move(items);
+    keep(chunk, out);
     lineEnds_ = lineEnds;
 }
 
@@ -321,9 +365,8 @@ const char* TableScanner::atLimit(const char* p, const char* end, std::size_t li
 
 // An item that is not a number (wordEnd > p): an end-of-file mark, alone or right after
 // the last number of the file; the last item of the last line, cut short; or an error.
-const char* TableScanner::notANumber(std::vector<float>& items, std::size_t lineStart,
-                                     const char* lineBegin, const char* p, const char* wordEnd,
-                                     const char* end, std::size_t line) {
+const char* TableScanner::notANumber(std::size_t lineStart, const char* lineBegin, const char* p,
+                                     const char* wordEnd, const char* end, std::size_t line) {
     const char* mark = wordEnd;
     while (mark != p && mark[-1] == endOfFileMark)
         --mark;
@@ -331,16 +374,16 @@ const char* TableScanner::notANumber(std::vector<float>& items, std::size_t line
         const ParsedItem number =
             mark != p ? item_scan::parseItem(p, mark) : ParsedItem{0.0f, p, ItemValue::Number};
         if (number.end == mark && number.kind == ItemValue::TooLarge)
-            tooLarge(items.size() - lineStart + 1, line, p, mark);
+            tooLarge(items_.size() - lineStart + 1, line, p, mark);
         if (number.end == mark && number.kind == ItemValue::Number) {
             if (mark != p)
-                items.push_back(number.value);
+                items_.push_back(number.value);
             endMarkLine_ = line;
             return item_scan::skipBlanksAndComma(wordEnd, end);
         }
     }
     const char* next = skipBlanks(item_scan::skipBlanksAndComma(wordEnd, end), end);
-    const std::size_t lineItems = items.size() - lineStart + 1;
+    const std::size_t lineItems = items_.size() - lineStart + 1;
     const std::string_view text = between(lineBegin, lineEndFrom(p, end));
     const std::string_view word = between(p, wordEnd);
     if ((next != end && !isLineEnd(*next)) || lineItems > width_)
@@ -504,7 +547,11 @@ NumericTable parseNumericTable(std::string_view bytes, const std::string& path,
                                const TableRules& rules) {
     TableScanner scanner(path, rules, bytes.size());
     bytes.remove_prefix(scanner.start(bytes));
-    scanner.scan(bytes);
+    // As a file is read: its complete lines, then the rest.
+    const std::size_t complete = completeLines(bytes.data(), bytes.size());
+    scanner.scan(bytes.substr(0, complete));
+    if (!scanner.stopped())
+        scanner.scan(bytes.substr(complete));
     return scanner.finish();
 }
 

@@ -450,6 +450,16 @@ TEST(LoadNumericTable, ReadsInBlocksWhatTheWholeFileGives) {
         "\xEF\xBB\xBFTime Load\r\n1 2\r\n3",
         "1 2\r\n3 4\r\n5\r\n\x1A",
         "1 2\r\n3\r\n4 5\r\n",
+        // Items of every kind right before a line end, so that some read ends just after
+        // them, and a last line without one: numbers the loader converts itself, numbers it
+        // leaves to from_chars, signs, words, end-of-file marks.
+        "-1.5 +2.25\r\n3.125e2 .5\r\n12345678901234567 -0\r\n7 8.",
+        "1 2\n3 4\n5 6e",
+        "1 2\r3 4\r5 -",
+        "1.5,2.5,\r\n3.5,4.5,\r\n5.5,6.5,",
+        "0 0 49.39088\r\n1 0 49.68470\r\n2 0 1e39\r\n",
+        "0 0 49.39088\r\n1 0 49.68470\r\n2 0 word\r\n",
+        "1 2\r\n3 4\x1A\r\n",
     };
     ScratchFolder folder;
     for (const std::string& bytes : layouts) {
@@ -474,6 +484,27 @@ TEST(LoadNumericTable, ReadsInBlocksWhatTheWholeFileGives) {
                 << '"' << bytes << "\" in blocks of " << block;
         }
     }
+}
+
+// The bytes handed to the loader may be followed in memory by more (a read's buffer holds the
+// start of the next line behind the complete ones): nothing past them may count, however the
+// items end there.
+TEST(ParseNumericTable, ReadsNothingPastItsBytes) {
+    const std::string_view layouts[] = {
+        "1 2\r\n3 4\r\n"sv, "1 2\r\n3 4\r"sv,  "1 2\r\n3 4"sv, "1 2\r\n3 4."sv,
+        "1 2\n3 -"sv,       "1 2\n3 4 "sv,     "1 2\n3 4,"sv,  "1 2\r\n3 4\x1A"sv,
+        "1 2\n3 4\n\n"sv,   "1.25 2\n3 4.5"sv, "1 2\n3 4e"sv,  "1 2\n3 4\r\r"sv,
+    };
+    const std::string_view tails[] = {"5"sv,  "5.5 6\r\n"sv, "\n"sv,       ".25"sv,
+                                      "e5"sv, "x"sv,         "\n5 6\r\n"sv};
+    for (const std::string_view layout : layouts)
+        for (const std::string_view tail : tails) {
+            const std::string buffer = std::string(layout) + std::string(tail);
+            const std::string_view bytes = std::string_view(buffer).substr(0, layout.size());
+            expectAsModelled(bytes, contourTableRules(),
+                             '"' + std::string(layout) + "\" followed by \"" + std::string(tail) +
+                                 '"');
+        }
 }
 
 // A file of a few megabytes in every line-end style, with blank lines and a line longer than
