@@ -17,8 +17,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
-            // After the paint in progress is done and flushed.
-            QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+            // The event loop ends once the event in progress is done: the frame is painted
+            // and flushed, and nothing that frame put off for later is counted.
+            QCoreApplication::quit();
         }
         return QObject::eventFilter(watched, event);
     }

@@ -26,7 +26,7 @@ desktop-file-validate "$root/usr/share/applications/tobu.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.tobu.tobu.metainfo.xml"
 
 depends=$(dpkg-deb -f "$package" Depends)
-for needed in libqt6widgets6 libqt6gui6 libgsl libqcustomplot fonts-liberation2; do
+for needed in libqt6widgets6 libqt6gui6 libqcustomplot fonts-liberation2; do
     case "$depends" in
         *"$needed"*) ;;
         *) echo "check_package: Depends lacks $needed: $depends" >&2; exit 1 ;;

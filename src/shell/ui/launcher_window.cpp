@@ -3,7 +3,9 @@
 #include "shell/ui/tool_window.h"
 #include "shell/ui/window_registry.h"
 
+#include <QEvent>
 #include <QIcon>
+#include <QTimer>
 
 // The icon lives in a static library: its resources must be registered by hand.
 static void registerLauncherResources() {
@@ -41,6 +43,30 @@ constexpr LauncherButton kButtons[] = {
     {"Command14", "Batch", 1320, 3000, 1092, 372, "batch"},
 };
 
+// Gives the window its icon once its first frame has been drawn. The icon is an SVG, and
+// Qt draws one through a plugin with its SVG library behind it: loading them would hold up
+// the first frame of a program that otherwise starts as fast as a bare Qt window.
+class IconAfterFirstPaint : public QObject {
+public:
+    explicit IconAfterFirstPaint(ToolWindow& window) : QObject(&window), window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                registerLauncherResources();
+                window_.setWindowIcon(QIcon(QStringLiteral(":/tobu.svg")));
+                deleteLater();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    ToolWindow& window_;
+};
+
 } // namespace
 
 std::unique_ptr<ToolWindow> buildLauncher(WindowRegistry& registry) {
@@ -56,8 +82,8 @@ std::unique_ptr<ToolWindow> buildLauncher(WindowRegistry& registry) {
         layout.controls.push_back(control);
     }
     auto window = std::make_unique<ToolWindow>(registry, layout);
-    registerLauncherResources();
-    window->setWindowIcon(QIcon(QStringLiteral(":/tobu.svg")));
+    // The client area shows between the buttons, so it is drawn in the first frame.
+    window->clientArea()->installEventFilter(new IconAfterFirstPaint(*window));
     for (const auto& b : kButtons) {
         if (b.opens)
             window->onClick(b.name,

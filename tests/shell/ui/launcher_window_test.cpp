@@ -2,6 +2,7 @@
 #include "support/window_fixture.h"
 
 #include <QPushButton>
+#include <QtCore/qtestsupport_core.h>
 
 namespace tobu::test {
 namespace {
@@ -20,7 +21,10 @@ TEST_F(Launcher, FourteenButtonsStandWhereTheTwipsPutThem) {
     // 2475 x 3600 twips at 15 twips a pixel: the twelve buttons of the tools as they were,
     // and a seventh row below them.
     EXPECT_EQ(w.size(), QSize(165, 240));
-    EXPECT_FALSE(w.windowIcon().isNull());
+    // The icon comes once the window has been drawn, a moment after it is shown: its SVG
+    // engine does not hold up the first frame.
+    EXPECT_TRUE(w.windowIcon().isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.windowIcon().isNull(); }));
     const ButtonCase buttons[] = {
         {"Command3", "Sig2", 120, 120, 1092, 372},
         {"Command8", "Triaxial", 1320, 120, 1092, 372},
