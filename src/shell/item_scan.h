@@ -175,7 +175,7 @@ inline bool parseShortDecimal(const char* q, const char* end, float& value, cons
                                                     1e-6,  1e-7,  1e-8,  1e-9, 1e-10, 1e-11,
                                                     1e-12, 1e-13, 1e-14, 1e-15};
     // Fifteen digits stay below 2^53; the count is checked once, after the digits.
-    constexpr std::ptrdiff_t exactDigits = 15;
+    constexpr std::size_t exactDigits = 15;
     std::uint64_t digits = 0;
     // Adds the digits from r on to digits; where they stop.
     const auto addDigits = [end, &digits](const char* r) {
@@ -195,7 +195,8 @@ inline bool parseShortDecimal(const char* q, const char* end, float& value, cons
         r = addDigits(first);
         decimals = r - first;
     }
-    if ((wholeDigits == 0 && decimals == 0) || wholeDigits + decimals > exactDigits ||
+    // One comparison for none and too many: no digits wraps round to the largest count.
+    if (static_cast<std::size_t>(wholeDigits + decimals) - 1 >= exactDigits ||
         (before<ends>(r, end) && !isItemEnd(*r)))
         return false;
     // A Single has 24 significant bits and a Double 53: a halfway point between Singles has

@@ -464,6 +464,8 @@ NumericTable TableScanner::finish() {
 // past the last LF, or past the last CR whose next byte is here and is neither LF nor CR
 // (a CR CR LF is one line end). 0 when there is none.
 std::size_t completeLines(const char* buffer, std::size_t filled) {
+    if (filled == 0)
+        return 0; // empty bytes may come without a buffer, which memrchr must not be given
     if (const void* lf = ::memrchr(buffer, '\n', filled))
         return static_cast<std::size_t>(static_cast<const char*>(lf) - buffer) + 1;
     for (std::size_t i = filled; i-- > 1;)

@@ -420,6 +420,7 @@ TEST(LoadNumericTable, AgreesWithTheRulesReadLineByLine) {
         "\0001\0002\0003"sv,
         "1 1e39 x\r\n1 2\r\n"sv,
         "1 2 3\r\n4 5 6\r\n7 8\r\n"sv,
+        std::string_view{}, // no bytes, and no buffer either
     };
     const TableRules smallRules[] = {{3, false, 0, 0}, {4, true, 1, 2}, {100, false, 1, 0}};
     for (const std::string_view bytes : layouts) {
