@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <string_view>
 
 namespace {
@@ -50,8 +51,9 @@ Picks picksFrom(const std::uint8_t* b) {
 }
 
 // What "Load file" does after the file is read, with the found x-y and z ranges.
-void loadAndDraw(const shell::NumericTable& table, const Picks& p,
+void loadAndDraw(const std::shared_ptr<const shell::NumericTable>& shared, const Picks& p,
                  tobu::fuzz::FiniteSurface& surface) {
+    const shell::NumericTable& table = *shared;
     contour::ContourSettings settings;
     settings.xColumn = p.x;
     settings.yColumn = p.y;
@@ -70,7 +72,7 @@ void loadAndDraw(const shell::NumericTable& table, const Picks& p,
     settings.zmin = z.zmin;
     const auto classes = contour::makeZClasses(z.zmin, z.zmax, 10, !z.widened);
     settings.palette = p.palette;
-    contour::drawCells(surface, table, settings, scale, classes);
+    contour::drawCells(surface, shared, settings, scale, classes);
     settings.lineColumn = p.lineColumn;
     if (settings.lineColumn != 0) {
         settings.lineLength = p.lineLength;
@@ -88,13 +90,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Picks picks = picksFrom(data);
     const std::string& path = input.holding(data + 6, size - 6);
 
-    const auto table = attempt([&] { return contour::loadContourTable(path); });
+    const auto table = attempt([&] {
+        return std::make_shared<const shell::NumericTable>(contour::loadContourTable(path));
+    });
     requireOutcome(table,
                    {ErrorKind::Overflow, ErrorKind::SubscriptOutOfRange, ErrorKind::TypeMismatch},
                    "loadContourTable");
     if (!table.ok())
         return 0;
-    require(table.value->columns() <= 50 && table.value->lineCount() <= 1'000'000,
+    require((*table.value)->columns() <= 50 && (*table.value)->lineCount() <= 1'000'000,
             "a table past the plotter's capacities is accepted");
 
     tobu::fuzz::FiniteSurface surface;

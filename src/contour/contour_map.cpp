@@ -3,13 +3,13 @@
 #include "contour/contour_table.h"
 #include "contour/direction_line.h"
 #include "contour/palette.h"
-#include "shell/large_pages.h"
 #include "shell/number_text.h"
 #include "shell/run_time_error.h"
 
-#include <algorithm>
 #include <array>
-#include <vector>
+#include <memory>
+#include <span>
+#include <utility>
 
 namespace tobu::contour {
 
@@ -35,49 +35,73 @@ void legendBox(shell::Surface& surface, int c, Palette palette) {
     surface.box(top, bottom);
 }
 
+// The cell of every row, worked out whenever the cells are drawn.
+class MapCells final : public shell::BoxSource {
+public:
+    MapCells(std::shared_ptr<const shell::NumericTable> table, const ContourSettings& settings,
+             const MapScale& scale, const ZClasses& classes)
+        : x_(*table, checkedColumn(settings.xColumn, "the x column")),
+          y_(*table, checkedColumn(settings.yColumn, "the y column")),
+          z_(*table, checkedColumn(settings.zColumn, "the z column")), rows_(table->lineCount()),
+          mesh_(settings.mesh), scale_(scale), classes_(classes), table_(std::move(table)) {
+        for (int k = 0; k <= kTopClass; ++k)
+            colours_[static_cast<std::size_t>(k)] = classColour(k, settings.palette);
+    }
+
+    std::size_t size() const override { return rows_; }
+
+    void make(std::size_t first, std::span<shell::FilledBox> out,
+              std::size_t& made) const override {
+        // Copies the compiler may keep in registers: the colours written to out are bytes,
+        // which could alias any member.
+        const ColumnReader x = x_;
+        const ColumnReader y = y_;
+        const ColumnReader z = z_;
+        const double mesh = mesh_;
+        const MapScale scale = scale_;
+        const ZClasses classes = classes_;
+        const std::array<shell::Rgb, kTopClass + 1> colours = colours_;
+        std::size_t i = 0;
+        try {
+            for (; i < out.size(); ++i) {
+                const std::size_t r = first + i;
+                const CellCorners cell =
+                    cellCorners(static_cast<double>(x.inTable(r)),
+                                static_cast<double>(y.inTable(r)), mesh, scale);
+                const int k = colourIndexOf(z.inTable(r), classes);
+                // Field by field: a whole box put together first went through memory with
+                // the colour's bytes, and read back before they had arrived.
+                shell::FilledBox& box = out[i];
+                box.corner1 = {cell.x1, cell.y1};
+                box.corner2 = {cell.x2, cell.y2};
+                box.colour = colours[static_cast<std::size_t>(k)];
+            }
+        } catch (...) {
+            made = i;
+            throw;
+        }
+        made = i;
+    }
+
+private:
+    ColumnReader x_;
+    ColumnReader y_;
+    ColumnReader z_;
+    std::size_t rows_;
+    double mesh_;
+    MapScale scale_;
+    ZClasses classes_;
+    std::array<shell::Rgb, kTopClass + 1> colours_;
+    // The readers point into it.
+    std::shared_ptr<const shell::NumericTable> table_;
+};
+
 } // namespace
 
-void drawCells(shell::Surface& surface, const shell::NumericTable& table,
+void drawCells(shell::Surface& surface, std::shared_ptr<const shell::NumericTable> table,
                const ContourSettings& settings, const MapScale& scale, const ZClasses& classes) {
     surface.fill({0.0f, 0.0f}, {kSurfaceSize, kSurfaceSize}, kWhite);
-    const ColumnReader x(table, checkedColumn(settings.xColumn, "the x column"));
-    const ColumnReader y(table, checkedColumn(settings.yColumn, "the y column"));
-    const ColumnReader z(table, checkedColumn(settings.zColumn, "the z column"));
-    const std::size_t rows = table.lineCount();
-    // Classes below 0 have the colour of 0, those above the top one its colour.
-    constexpr int kTopClass = 9;
-    std::array<shell::Rgb, kTopClass + 1> colours;
-    for (int k = 0; k <= kTopClass; ++k)
-        colours[static_cast<std::size_t>(k)] = classColour(k, settings.palette);
-    // The surface keeps the batches: large ones, in large pages, cost fewer page faults.
-    constexpr std::size_t kBatch = std::size_t{1} << 17;
-    std::vector<shell::FilledBox> cells;
-    const auto room = [&] {
-        cells.reserve(std::min(rows, kBatch));
-        shell::adviseLargePages(cells.data(), cells.capacity() * sizeof(shell::FilledBox));
-    };
-    const auto handOver = [&] {
-        surface.fillBoxes(std::move(cells));
-        cells = {};
-        room();
-    };
-    room();
-    try {
-        for (std::size_t r = 0; r < rows; ++r) {
-            const CellCorners cell = cellCorners(
-                static_cast<double>(x.at(r)), static_cast<double>(y.at(r)), settings.mesh, scale);
-            const int k = std::clamp(classOf(z.at(r), classes), 0, kTopClass);
-            cells.push_back(
-                {{cell.x1, cell.y1}, {cell.x2, cell.y2}, colours[static_cast<std::size_t>(k)]});
-            if (cells.size() == kBatch)
-                handOver();
-        }
-    } catch (const shell::RunTimeError&) {
-        // The cells before the one that failed are drawn, as they would be one by one.
-        surface.fillBoxes(std::move(cells));
-        throw;
-    }
-    surface.fillBoxes(std::move(cells));
+    surface.fillBoxes(std::make_shared<MapCells>(std::move(table), settings, scale, classes));
 }
 
 void drawDirectionLines(shell::Surface& surface, const shell::NumericTable& table,

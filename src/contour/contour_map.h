@@ -11,13 +11,15 @@
 #include "shell/numeric_table.h"
 #include "shell/surface.h"
 
+#include <memory>
+
 namespace tobu::contour {
 
 // The white box (0, 0)-(10000, 10000), then the cell of every row 1..lineCount in order,
 // filled with the colour of its z class in the settings' palette; later rows paint over
-// earlier ones. The cells go to the surface's fillBoxes a batch at a time. Uses xColumn,
-// yColumn, zColumn, mesh and palette.
-void drawCells(shell::Surface& surface, const shell::NumericTable& table,
+// earlier ones. The cells go to the surface's fillBoxes at once, as a source that works them
+// out from the table, which it shares. Uses xColumn, yColumn, zColumn, mesh and palette.
+void drawCells(shell::Surface& surface, std::shared_ptr<const shell::NumericTable> table,
                const ContourSettings& settings, const MapScale& scale, const ZClasses& classes);
 
 // When lineColumn is not 0, a white segment through the cell of every row, at the angle of

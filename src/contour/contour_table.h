@@ -23,15 +23,21 @@ shell::NumericTable loadContourTable(shell::InputFile& file, const std::string& 
 // lines, read 0. Inline: a map reads a million rows.
 class ColumnReader {
 public:
-    ColumnReader(const shell::NumericTable& table, std::size_t column)
-        : first_(column >= 1 && column <= table.columns() ? table.items().data() + column - 1
-                                                          : nullptr),
-          stride_(table.columns()), rows_(table.lineCount()) {}
-    float at(std::size_t row) const { return first_ && row < rows_ ? first_[row * stride_] : 0.0f; }
+    ColumnReader(const shell::NumericTable& table, std::size_t column) : rows_(table.lineCount()) {
+        if (column >= 1 && column <= table.columns()) {
+            first_ = table.items().data() + column - 1;
+            stride_ = table.columns();
+        }
+    }
+    // A column the table does not have reads its one zero over and over: no test per row.
+    float at(std::size_t row) const { return row < rows_ ? inTable(row) : 0.0f; }
+    // A row below the table's line count.
+    float inTable(std::size_t row) const { return first_[row * stride_]; }
 
 private:
-    const float* first_;
-    std::size_t stride_;
+    static constexpr float kZero = 0.0f;
+    const float* first_ = &kZero;
+    std::size_t stride_ = 0;
     std::size_t rows_;
 };
 

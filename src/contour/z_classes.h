@@ -4,8 +4,10 @@
 #include "shell/checked_math.h"
 #include "shell/numeric_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <cstddef>
 #include <cstdint>
@@ -45,24 +47,43 @@ ZClasses makeZClasses(double zmin, double zmax, std::int16_t division, bool sing
 // which changes no colour.
 int checkedClassOf(float z, const ZClasses& classes);
 
-// The same, inline for a map's million values: one subtraction, one division and a floor,
-// unless a step may fail, which the checked way then names.
-inline int classOf(float z, const ZClasses& classes) {
+// (z − zmin) / w as checkedClassOf forms it, inline for a map's million values, or nothing
+// where a step may fail (a zero width, a difference that may not fit a Single), which the
+// checked way then names.
+inline std::optional<double> quickQuotient(float z, const ZClasses& classes) {
     const double difference =
         classes.singleDifference
             ? static_cast<double>(z) - static_cast<double>(static_cast<float>(classes.zmin))
             : static_cast<double>(z) - classes.zmin;
-    if (classes.w != 0.0 && std::fabs(difference) < shell::kSingleLimit) {
-        const double k = std::floor((classes.singleDifference
-                                         ? static_cast<double>(static_cast<float>(difference))
-                                         : difference) /
-                                    classes.w);
+    if (classes.w == 0.0 || !(std::fabs(difference) < shell::kSingleLimit))
+        return std::nullopt;
+    return (classes.singleDifference ? static_cast<double>(static_cast<float>(difference))
+                                     : difference) /
+           classes.w;
+}
+
+// The same, inline: one subtraction, one division and a floor unless a step may fail.
+inline int classOf(float z, const ZClasses& classes) {
+    if (const std::optional<double> quotient = quickQuotient(z, classes)) {
+        const double k = std::floor(*quotient);
         constexpr double lowest = std::numeric_limits<int>::min();
         constexpr double highest = std::numeric_limits<int>::max();
         if (k > lowest && k < highest)
             return static_cast<int>(k);
     }
     return checkedClassOf(z, classes);
+}
+
+// The class held to 0..kTopClass, the index of its colour (classes below 0 take the colour of
+// 0, those above the top one its colour), as classOf finds it but without the floor: once
+// held, truncating a quotient within ±2^31 gives what its floor gives (one in (−1, 0)
+// truncates to 0 and floors to −1, and both hold to 0).
+inline constexpr int kTopClass = 9;
+inline int colourIndexOf(float z, const ZClasses& classes) {
+    const std::optional<double> quotient = quickQuotient(z, classes);
+    if (quotient && std::fabs(*quotient) < 0x1p31)
+        return std::clamp(static_cast<int>(*quotient), 0, kTopClass);
+    return std::clamp(checkedClassOf(z, classes), 0, kTopClass);
 }
 
 } // namespace tobu::contour

@@ -4,7 +4,9 @@
 #include "support/error_of.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tobu::contour {
@@ -42,6 +44,11 @@ const Operations kZeroToTenLabels = {
     "println 600 7900 8.", "println 600 7700 9.", "println 600 7500 10.",
 };
 
+// The table as the map shares it.
+std::shared_ptr<const shell::NumericTable> shared(shell::NumericTable table) {
+    return std::make_shared<const shell::NumericTable>(std::move(table));
+}
+
 Operations joined(std::initializer_list<Operations> parts) {
     Operations all;
     for (const auto& part : parts)
@@ -52,7 +59,7 @@ Operations joined(std::initializer_list<Operations> parts) {
 TEST(ContourMap, DrawsTheThreeRowExample) {
     Drawn d;
     const auto table = test::threeRows();
-    drawCells(d.surface, table, d.settings, d.scale, d.classes);
+    drawCells(d.surface, shared(table), d.settings, d.scale, d.classes);
     drawDirectionLines(d.surface, table, d.settings, d.scale);
     drawLegend(d.surface, d.classes, d.settings.palette);
     const Operations cells = {
@@ -76,7 +83,7 @@ TEST(ContourMap, TheGrayLegendStandsLevelWithItsLabelsAsTheColourOneDoes) {
 TEST(ContourMap, GrayCellsTakeTheGrayPalette) {
     Drawn d;
     d.settings.palette = Palette::Gray;
-    drawCells(d.surface, test::threeRows(), d.settings, d.scale, d.classes);
+    drawCells(d.surface, shared(test::threeRows()), d.settings, d.scale, d.classes);
     const Operations expected = {
         "fill 0 0 10000 10000 255 255 255",
         "fill 1700 9700 5700 5700 0 0 0",
@@ -103,8 +110,8 @@ TEST(ContourMap, LabelsFollowTheClassWidth) {
 
 TEST(ContourMap, LaterRowsPaintOverEarlierOnes) {
     Drawn d;
-    drawCells(d.surface, test::tableOf({{0, 0, 0}, {0, 0, 10}, {1, 1, 5}}), d.settings, d.scale,
-              d.classes);
+    drawCells(d.surface, shared(test::tableOf({{0, 0, 0}, {0, 0, 10}, {1, 1, 5}})), d.settings,
+              d.scale, d.classes);
     const Operations& ops = d.surface.operations();
     ASSERT_EQ(ops.size(), 4u);
     EXPECT_EQ(ops[1], "fill 1700 9700 5700 5700 0 0 0");
@@ -136,8 +143,9 @@ TEST(ContourMap, ALineColumnOutsideTheTableIsOutOfRange) {
 TEST(ContourMap, AZeroClassWidthStopsAtTheFirstCellOverTheWhiteBackground) {
     Drawn d;
     d.classes = makeZClasses(4, 4, 10, false);
-    EXPECT_EQ(tobu::test::errorKindOf(
-                  [&] { drawCells(d.surface, test::threeRows(), d.settings, d.scale, d.classes); }),
+    EXPECT_EQ(tobu::test::errorKindOf([&] {
+                  drawCells(d.surface, shared(test::threeRows()), d.settings, d.scale, d.classes);
+              }),
               ErrorKind::DivisionByZero);
     EXPECT_EQ(d.surface.operations(), Operations{"fill 0 0 10000 10000 255 255 255"});
 }
@@ -146,7 +154,7 @@ TEST(ContourMap, AHugeCoordinateStopsTheDrawingAsAnOverflow) {
     Drawn d;
     const auto table = test::tableOf({{0, 0, 0}, {3e38f, 0, 5}});
     EXPECT_EQ(tobu::test::errorKindOf(
-                  [&] { drawCells(d.surface, table, d.settings, d.scale, d.classes); }),
+                  [&] { drawCells(d.surface, shared(table), d.settings, d.scale, d.classes); }),
               ErrorKind::Overflow);
     EXPECT_EQ(d.surface.operations().size(), 2u);
 }

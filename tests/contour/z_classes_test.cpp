@@ -2,8 +2,12 @@
 #include "contour/z_classes.h"
 #include "support/error_of.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace tobu::contour {
 namespace {
@@ -11,6 +15,7 @@ namespace {
 using shell::ErrorKind;
 using test::tableOf;
 using tobu::test::errorKindOf;
+using tobu::test::errorOf;
 
 TEST(ComputeZRange, FindsTheRangeOfTheThreeRowExample) {
     const auto table = test::threeRows();
@@ -133,6 +138,44 @@ TEST(ClassOf, AFlatRangeTooLargeToWidenIsZeroOverZero) {
 TEST(ClassOf, ATinyWidthWithAFarValueIsAnOverflow) {
     const ZClasses classes = makeZClasses(0, 1e-307, 10, false);
     EXPECT_EQ(errorKindOf([&] { classOf(3e38f, classes); }), ErrorKind::Overflow);
+}
+
+// The colour's index is the class held to 0..9, and fails as the class does: on the class
+// boundaries of several widths and both signs, next to them, far off, and on the failures.
+TEST(ColourIndexOf, IsTheClassHeldToTheTenColours) {
+    std::vector<ZClasses> classesToTry = {
+        makeZClasses(0, 10, 10, true),
+        makeZClasses(static_cast<double>(8.94467f), static_cast<double>(90.65751f), 10, true),
+        makeZClasses(-1.25, 1.0 / 3.0, 10, false),
+        makeZClasses(10, 0, 10, false), // a typed Max below Min: the width is negative
+        makeZClasses(0, 1e-307, 10, false),
+        makeZClasses(static_cast<double>(-3e38f), 3e38, 10, true),
+        makeZClasses(5, 5, 10, false),
+    };
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> near(-0.5f, 0.5f);
+    for (const ZClasses& classes : classesToTry) {
+        std::vector<float> values = {0.0f, -0.0f, 3e38f, -3e38f, 1e-30f, 5.0f, 7.0f};
+        for (int j = -12; j <= 22; ++j) {
+            const float boundary = static_cast<float>(classes.zmin + j * classes.w);
+            values.push_back(boundary);
+            values.push_back(std::nextafter(boundary, -INFINITY));
+            values.push_back(std::nextafter(boundary, INFINITY));
+            values.push_back(boundary + near(random) * static_cast<float>(classes.w));
+        }
+        for (const float z : values) {
+            const auto expected = errorOf([&] { return classOf(z, classes); });
+            const auto error = errorOf([&] { return colourIndexOf(z, classes); });
+            ASSERT_EQ(error.has_value(), expected.has_value()) << z << " over " << classes.w;
+            if (expected) {
+                EXPECT_EQ(error->kind(), expected->kind());
+                EXPECT_EQ(error->detail(), expected->detail());
+            } else {
+                EXPECT_EQ(colourIndexOf(z, classes), std::clamp(classOf(z, classes), 0, 9))
+                    << z << " over " << classes.w;
+            }
+        }
+    }
 }
 
 } // namespace

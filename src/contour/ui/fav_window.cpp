@@ -14,6 +14,7 @@
 #include "shell/ui/tool_window.h"
 #include "shell/ui/window_registry.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -128,14 +129,15 @@ void loadAndDraw(ToolWindow& w) {
     settings.yColumn = w.readInteger("Text10");
     settings.zColumn = w.readInteger("Text5");
 
-    // Read in blocks: the items alone hold the file, never its text as well.
-    const shell::NumericTable table = loadContourTable(file, path);
-    const std::size_t rows = table.lineCount();
+    // Read in blocks: the items alone hold the file, never its text as well. The map keeps the
+    // table to work its cells out again when the picture is saved.
+    const auto table = std::make_shared<const shell::NumericTable>(loadContourTable(file, path));
+    const std::size_t rows = table->lineCount();
     // What the load shows in fields once the map is drawn.
     std::vector<std::pair<const char*, std::string>> shown = {
         {"Text1", path},
-        {"Text7", shell::numberToText(static_cast<std::int32_t>(table.columns()))},
-        {"Text18", shell::describeSkippedLines(table.skipped())},
+        {"Text7", shell::numberToText(static_cast<std::int32_t>(table->columns()))},
+        {"Text18", shell::describeSkippedLines(table->skipped())},
     };
 
     settings.xyManual = w.isSelected("Option4");
@@ -145,7 +147,7 @@ void loadAndDraw(ToolWindow& w) {
         settings.ymin = w.readDouble("Text16");
         settings.ymax = w.readDouble("Text17");
     } else {
-        const FoundXYRange found = computeXYRange(table, rows, settings.xColumn, settings.yColumn);
+        const FoundXYRange found = computeXYRange(*table, rows, settings.xColumn, settings.yColumn);
         shown.insert(shown.end(), {{"Text14", shell::numberToText(found.xmin)},
                                    {"Text15", shell::numberToText(found.xmax)},
                                    {"Text16", shell::numberToText(found.ymin)},
@@ -160,7 +162,7 @@ void loadAndDraw(ToolWindow& w) {
     const MapScale scale =
         computeMapScale(settings.xmin, settings.xmax, settings.ymin, settings.ymax, settings.mesh);
 
-    const ZRange found = computeZRange(table, rows, settings.zColumn);
+    const ZRange found = computeZRange(*table, rows, settings.zColumn);
     settings.zManual = w.isSelected("Option1");
     if (settings.zManual) {
         settings.zmax = w.readDouble("Text8");
@@ -194,7 +196,7 @@ void loadAndDraw(ToolWindow& w) {
     try {
         drawCells(surface, table, settings, scale, classes);
         if (settings.lineColumn != 0)
-            drawDirectionLines(surface, table, settings, scale);
+            drawDirectionLines(surface, *table, settings, scale);
         drawLegend(surface, classes, settings.palette);
     } catch (...) {
         surface.restore(std::move(earlier));

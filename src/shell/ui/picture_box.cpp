@@ -11,8 +11,12 @@
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace tobu::ui {
 
@@ -46,22 +50,26 @@ struct PixelSpan {
     bool empty() const { return x1 >= x2 || y1 >= y2; }
 };
 
-// The span of a rectangle given its edges in logical pixels, as QPainter::fillRect covers
-// it without antialiasing.
-[[gnu::always_inline]] inline PixelSpan pixelSpan(double left, double top, double right,
-                                                  double bottom, double ratio, int width,
-                                                  int height) {
-    if (std::isnan(left) || std::isnan(top) || std::isnan(right) || std::isnan(bottom))
+// The device pixels along one axis, low to high, clipped to the image; none when low >= high.
+struct AxisSpan {
+    int low = 0;
+    int high = 0;
+};
+
+// One axis of a rectangle given its edges in logical pixels, as QPainter::fillRect covers it
+// without antialiasing; an edge that is not a number leaves the rectangle empty.
+[[gnu::always_inline]] inline AxisSpan axisSpan(double near, double far, double ratio, int limit) {
+    if (std::isnan(near) || std::isnan(far))
         return {};
-    int x1 = deviceEdge(left, ratio, width);
-    int x2 = deviceEdge(right, ratio, width);
-    int y1 = deviceEdge(top, ratio, height);
-    int y2 = deviceEdge(bottom, ratio, height);
-    if (x2 < x1)
-        std::swap(x1, x2);
-    if (y2 < y1)
-        std::swap(y1, y2);
-    return {std::max(x1, 0), std::max(y1, 0), std::min(x2, width), std::min(y2, height)};
+    int low = deviceEdge(near, ratio, limit);
+    int high = deviceEdge(far, ratio, limit);
+    if (high < low)
+        std::swap(low, high);
+    return {std::max(low, 0), std::min(high, limit)};
+}
+
+PixelSpan pixelSpan(AxisSpan across, AxisSpan down) {
+    return {across.low, down.low, across.high, down.high};
 }
 
 // Fills the span of an RGB32 image whose first line is at bits.
@@ -82,6 +90,34 @@ std::pair<double, double> normalizedEdges(double a, double b) {
     return {a, a + size};
 }
 
+// The spans of one axis by the pair of corner coordinates they come from. The cells of a map
+// share their edges by column and row, so each distinct pair is worked out once while it
+// stays in the table; a pair pushed out by another of the same slot is worked out again.
+template <class Work> class AxisMemo {
+public:
+    explicit AxisMemo(Work work)
+        : work_(std::move(work)), entries_(kSize, {0, work_(0.0f, 0.0f)}) {}
+    AxisSpan operator()(float a, float b) {
+        const std::uint64_t key =
+            std::bit_cast<std::uint32_t>(a) | std::uint64_t{std::bit_cast<std::uint32_t>(b)} << 32;
+        Entry& entry = entries_[(key * 0x9E3779B97F4A7C15u) >> (64 - kBits)];
+        if (entry.key != key)
+            entry = {key, work_(a, b)};
+        return entry.span;
+    }
+
+private:
+    static constexpr int kBits = 12;
+    static constexpr std::size_t kSize = std::size_t{1} << kBits;
+    // The key 0 is the pair (0, 0), whose span every entry starts with.
+    struct Entry {
+        std::uint64_t key;
+        AxisSpan span;
+    };
+    Work work_;
+    std::vector<Entry> entries_;
+};
+
 } // namespace
 
 void fillImageRect(QImage& image, const QRectF& rect, const QColor& colour) {
@@ -90,8 +126,9 @@ void fillImageRect(QImage& image, const QRectF& rect, const QColor& colour) {
         painter.fillRect(rect, colour);
         return;
     }
-    const PixelSpan span = pixelSpan(rect.left(), rect.top(), rect.right(), rect.bottom(),
-                                     image.devicePixelRatio(), image.width(), image.height());
+    const double ratio = image.devicePixelRatio();
+    const PixelSpan span = pixelSpan(axisSpan(rect.left(), rect.right(), ratio, image.width()),
+                                     axisSpan(rect.top(), rect.bottom(), ratio, image.height()));
     if (!span.empty())
         fillSpan(image.bits(), image.bytesPerLine(), span, colour.rgb());
 }
@@ -246,41 +283,60 @@ void PictureBox::fill(shell::PointF corner1, shell::PointF corner2, shell::Rgb c
     changed();
 }
 
-void PictureBox::fillBoxes(std::vector<shell::FilledBox> batch) {
-    if (batch.empty())
+void PictureBox::fillBoxes(std::shared_ptr<const shell::BoxSource> source) {
+    if (source->size() == 0)
         return;
-    // The boxes are kept before their operation is recorded: should recording fail (memory),
-    // no operation is left without the boxes a replay takes for it.
-    boxes_.push_back(std::move(batch));
-    const std::vector<shell::FilledBox>& boxes = boxes_.back();
+    // The source is kept before its operation is recorded: should recording fail (memory), no
+    // operation is left without the boxes a replay takes for it.
+    boxes_.push_back({source, 0});
+    std::size_t& count = boxes_.back().count;
     record(Operation{Operation::Kind::FilledBoxes, {}, {}, {}});
     finishPainting();
+    changed();
+    const auto tellChunk = [this](std::span<const shell::FilledBox> chunk) {
+        if (observer_)
+            for (const shell::FilledBox& box : chunk)
+                observer_(shell::describeFill(box.corner1, box.corner2, box.colour));
+    };
     if (image_.format() != QImage::Format_RGB32) {
-        for (const shell::FilledBox& box : boxes)
-            fillImageRect(image_, QRectF(toPixels(box.corner1), toPixels(box.corner2)).normalized(),
-                          toColour(box.colour));
-    } else {
-        // What fill() does for each box, without a call, a QRectF or a QColor for any.
-        const double ratio = image_.devicePixelRatio();
-        const int width = image_.width();
-        const int height = image_.height();
-        uchar* const bits = image_.bits();
-        const qsizetype bytesPerLine = image_.bytesPerLine();
-        for (const shell::FilledBox& box : boxes) {
-            const QPointF a = toPixels(box.corner1);
-            const QPointF b = toPixels(box.corner2);
-            const auto [left, right] = normalizedEdges(a.x(), b.x());
-            const auto [top, bottom] = normalizedEdges(a.y(), b.y());
-            const PixelSpan span = pixelSpan(left, top, right, bottom, ratio, width, height);
+        shell::drawBoxChunks(*source, source->size(), [&](std::span<const shell::FilledBox> chunk) {
+            for (const shell::FilledBox& box : chunk)
+                fillImageRect(image_,
+                              QRectF(toPixels(box.corner1), toPixels(box.corner2)).normalized(),
+                              toColour(box.colour));
+            count += chunk.size();
+            tellChunk(chunk);
+        });
+        return;
+    }
+    // What fill() does for each box, without a call, a QRectF or a QColor for any, and the
+    // pixel edges of each distinct pair of corners worked out once.
+    const double ratio = image_.devicePixelRatio();
+    const int width = image_.width();
+    const int height = image_.height();
+    uchar* const bits = image_.bits();
+    const qsizetype bytesPerLine = image_.bytesPerLine();
+    const auto axis = [this, ratio](double origin, int limit) {
+        return [this, ratio, origin, limit](float a, float b) {
+            const auto [near, far] =
+                normalizedEdges(unitsToPixels(static_cast<double>(a) - origin),
+                                unitsToPixels(static_cast<double>(b) - origin));
+            return axisSpan(near, far, ratio, limit);
+        };
+    };
+    AxisMemo across(axis(static_cast<double>(scale_.left), width));
+    AxisMemo down(axis(static_cast<double>(scale_.top), height));
+    shell::drawBoxChunks(*source, source->size(), [&](std::span<const shell::FilledBox> chunk) {
+        for (const shell::FilledBox& box : chunk) {
+            const PixelSpan span =
+                pixelSpan(across(box.corner1.x, box.corner2.x), down(box.corner1.y, box.corner2.y));
             if (!span.empty())
                 fillSpan(bits, bytesPerLine, span,
                          qRgb(box.colour.red, box.colour.green, box.colour.blue));
         }
-    }
-    if (observer_)
-        for (const shell::FilledBox& box : boxes)
-            observer_(shell::describeFill(box.corner1, box.corner2, box.colour));
-    changed();
+        count += chunk.size();
+        tellChunk(chunk);
+    });
 }
 
 void PictureBox::circle(shell::PointF centre, float radius) {
@@ -314,10 +370,15 @@ void PictureBox::paintPicture(QPainter& p) const {
     auto boxes = boxes_.begin();
     for (const Operation& op : operations_) {
         if (op.kind == Operation::Kind::FilledBoxes) {
-            for (const shell::FilledBox& box : *boxes++)
-                paintOperation(
-                    p, Operation{Operation::Kind::Fill, box.colour, box.corner1, box.corner2}, {},
-                    1.0);
+            const KeptBoxes& kept = *boxes++;
+            shell::drawBoxChunks(*kept.source, kept.count,
+                                 [&](std::span<const shell::FilledBox> chunk) {
+                                     for (const shell::FilledBox& box : chunk)
+                                         paintOperation(p,
+                                                        Operation{Operation::Kind::Fill, box.colour,
+                                                                  box.corner1, box.corner2},
+                                                        {}, 1.0);
+                                 });
             continue;
         }
         QString qtext;
@@ -357,8 +418,8 @@ QByteArray PictureBox::svgForClipboard() const {
     std::size_t elements = 0;
     for (const Operation& op : operations_)
         elements += op.kind != Operation::Kind::FilledBoxes;
-    for (const std::vector<shell::FilledBox>& batch : boxes_)
-        elements += batch.size();
+    for (const KeptBoxes& kept : boxes_)
+        elements += kept.count;
     return elements <= kLargestCopiedSvg ? svg() : QByteArray();
 }
 

@@ -38,8 +38,9 @@ public:
     void line(shell::PointF from, shell::PointF to, shell::Rgb colour) override;
     void box(shell::PointF corner1, shell::PointF corner2) override;
     void fill(shell::PointF corner1, shell::PointF corner2, shell::Rgb colour) override;
-    // Kept as one operation, and drawn straight into the image's pixels in one pass.
-    void fillBoxes(std::vector<shell::FilledBox> boxes) override;
+    // Kept as one operation with its source, and drawn straight into the image's pixels in one
+    // pass, each distinct pair of edges worked out in pixels once.
+    void fillBoxes(std::shared_ptr<const shell::BoxSource> boxes) override;
     void circle(shell::PointF centre, float radius) override;
     void setTextPosition(shell::PointF position) override { position_ = position; }
     shell::PointF textPosition() const override { return position_; }
@@ -66,7 +67,7 @@ public:
 
     // One drawing operation in user units: a and b are the two points of a line, box or fill,
     // the centre and (in b.x) the radius of a circle, the position of a text (whose text is
-    // the next one in texts_). Filled boxes are the next batch in boxes_. Kept small: a map
+    // the next one in texts_). Filled boxes are the next source in boxes_. Kept small: a map
     // draws a million direction lines.
     struct Operation {
         enum class Kind : std::uint8_t { Line, Box, Fill, Circle, Print, FilledBoxes };
@@ -76,6 +77,12 @@ public:
         shell::PointF b;
     };
 
+    // The boxes of a fillBoxes: the first `count` of the source were drawn.
+    struct KeptBoxes {
+        std::shared_ptr<const shell::BoxSource> source;
+        std::size_t count = 0;
+    };
+
     // What the surface shows and where its text goes next, to be put back when a drawing
     // fails halfway: the user keeps the picture they had.
     struct Snapshot {
@@ -83,7 +90,7 @@ public:
         shell::PointF position;
         std::deque<Operation> operations;
         std::deque<std::string> texts;
-        std::deque<std::vector<shell::FilledBox>> boxes;
+        std::deque<KeptBoxes> boxes;
     };
     Snapshot snapshot() const { return {image(), position_, operations_, texts_, boxes_}; }
     // The picture taken out of the box, which is left cleared as cls() leaves it: a redraw that
@@ -138,7 +145,7 @@ private:
     // A deque grows without copying what it holds, so a large map never needs twice its room.
     std::deque<Operation> operations_;
     std::deque<std::string> texts_;
-    std::deque<std::vector<shell::FilledBox>> boxes_;
+    std::deque<KeptBoxes> boxes_;
 };
 
 } // namespace tobu::ui

@@ -1,9 +1,12 @@
 #include "shell/ui/picture_box.h"
+#include "support/box_list.h"
 #include "support/case_name.h"
+#include "support/error_of.h"
 
 #include <QPainter>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -77,9 +80,11 @@ TEST(FillImageRectElsewhere, AnImageOfAnotherFormatIsPainted) {
     EXPECT_EQ(image.pixelColor(6, 6).alpha(), 0);
 }
 
-// Draws the boxes one by one on one picture and in two batches on another: the pixels, the
-// picture drawn again as SVG and the operation lines must be the same.
-void expectBatchesDrawAsFills(const UserScale& scale, const std::vector<shell::FilledBox>& boxes) {
+// Draws the boxes one by one on one picture and from two sources on another, the second of
+// which may stop at a box that cannot be made (numbered in the whole list, in its second
+// half): the pixels, the picture drawn again as SVG and the operation lines must be the same.
+void expectSourcesDrawAsFills(const UserScale& scale, const std::vector<shell::FilledBox>& boxes,
+                              std::optional<std::size_t> failing = {}) {
     PictureLayout layout;
     layout.name = "Picture1";
     layout.scale = scale;
@@ -89,11 +94,18 @@ void expectBatchesDrawAsFills(const UserScale& scale, const std::vector<shell::F
     std::vector<std::string> told[2];
     oneByOne.setObserver([&](const std::string& line) { told[0].push_back(line); });
     batched.setObserver([&](const std::string& line) { told[1].push_back(line); });
-    for (const shell::FilledBox& box : boxes)
-        oneByOne.fill(box.corner1, box.corner2, box.colour);
-    const auto half = boxes.begin() + static_cast<std::ptrdiff_t>(boxes.size() / 2);
-    batched.fillBoxes({boxes.begin(), half});
-    batched.fillBoxes({half, boxes.end()});
+    for (std::size_t i = 0; i < failing.value_or(boxes.size()); ++i)
+        oneByOne.fill(boxes[i].corner1, boxes[i].corner2, boxes[i].colour);
+    const std::size_t half = boxes.size() / 2;
+    const auto middle = boxes.begin() + static_cast<std::ptrdiff_t>(half);
+    batched.fillBoxes(test::boxList({boxes.begin(), middle}));
+    if (failing) {
+        const auto second = test::boxList({middle, boxes.end()}, *failing - half);
+        EXPECT_EQ(test::errorKindOf([&] { batched.fillBoxes(second); }),
+                  shell::ErrorKind::Overflow);
+    } else {
+        batched.fillBoxes(test::boxList({middle, boxes.end()}));
+    }
 
     EXPECT_EQ(batched.image(), oneByOne.image());
     EXPECT_EQ(told[1], told[0]);
@@ -123,8 +135,8 @@ TEST(PictureBoxClipboard, OffersTheSvgOfAPictureUpToTheLimitOfElements) {
     box.line({0.0f, 0.0f}, {100.0f, 100.0f}, shell::kBlack);
     const std::size_t room = PictureBox::kLargestCopiedSvg - 1;
     std::vector<shell::FilledBox> cells(room, {{1.0f, 1.0f}, {2.0f, 2.0f}, shell::kBlack});
-    box.fillBoxes({cells.begin(), cells.begin() + 10});
-    box.fillBoxes({cells.begin() + 10, cells.end()});
+    box.fillBoxes(test::boxList({cells.begin(), cells.begin() + 10}));
+    box.fillBoxes(test::boxList({cells.begin() + 10, cells.end()}));
     EXPECT_EQ(box.svgForClipboard(), box.svg());
     box.fill({3.0f, 3.0f}, {4.0f, 4.0f}, shell::kBlack);
     EXPECT_TRUE(box.svgForClipboard().isEmpty());
@@ -158,7 +170,30 @@ TEST(PictureBoxFillBoxes, DrawRecordAndTellWhatFillsOneByOneDo) {
     }
     boxes.push_back({{-3e38f, 100.0f}, {3e38f, 140.0f}, colour()});
     boxes.push_back({{50.0f, -1e30f}, {60.0f, 1e30f}, colour()});
-    expectBatchesDrawAsFills(UserScale{-120.0f, 35.5f, twipsPerUnit}, boxes);
+    const UserScale scale{-120.0f, 35.5f, twipsPerUnit};
+    expectSourcesDrawAsFills(scale, boxes);
+    // Stopped by a box that cannot be made: at the start of a source and past its first chunk
+    // of boxes.
+    for (const std::size_t failing : {boxes.size() / 2, boxes.size() / 2 + 1100})
+        expectSourcesDrawAsFills(scale, boxes, failing);
+}
+
+// Many boxes on few distinct edges, as a map's grid has them, with rows and columns that share
+// a slot of the memo of pixel edges: each box still gets its own edges.
+TEST(PictureBoxFillBoxes, AGridOfCellsDrawsAsItsFillsOneByOne) {
+    constexpr double twipsPerUnit = 0.9918755;
+    std::vector<shell::FilledBox> boxes;
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> channel(0, 255);
+    std::vector<float> edges;
+    for (int i = 0; i <= 300; ++i)
+        edges.push_back(1700.0f + static_cast<float>(i) * 8000.0f / 300.0f);
+    for (std::size_t row = 0; row + 1 < edges.size(); ++row)
+        for (std::size_t column = 0; column + 1 < edges.size(); column += 1 + row % 3)
+            boxes.push_back({{edges[column], 9700.0f - edges[row] + 1700.0f},
+                             {edges[column + 1], 9700.0f - edges[row + 1] + 1700.0f},
+                             {static_cast<std::uint8_t>(channel(random)), 0, 255}});
+    expectSourcesDrawAsFills(UserScale{0.0f, 0.0f, twipsPerUnit}, boxes);
 }
 
 } // namespace
