@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -50,31 +51,70 @@ public:
 
     std::size_t size() const override { return rows_; }
 
-    void make(std::size_t first, std::span<shell::FilledBox> out,
-              std::size_t& made) const override {
-        // Copies the compiler may keep in registers: the colours written to out are bytes,
-        // which could alias any member.
+private:
+    // The corners of rows first + from, ... up to the end of out or the first whose corners
+    // may not fit; returns where it stopped. Members are copied to locals the compiler may keep
+    // in registers: the boxes written could alias them.
+    std::size_t corneredUntil(std::size_t first, std::span<shell::FilledBox> out,
+                              std::size_t from) const {
         const ColumnReader x = x_;
         const ColumnReader y = y_;
-        const ColumnReader z = z_;
         const double mesh = mesh_;
         const MapScale scale = scale_;
+        std::size_t i = from;
+        for (; i < out.size(); ++i) {
+            const std::optional<CellCorners> cell = quickCellCorners(
+                exactCorners(static_cast<double>(x.inTable(first + i)),
+                             static_cast<double>(y.inTable(first + i)), mesh, scale));
+            if (!cell)
+                break;
+            out[i].corner1 = {cell->x1, cell->y1};
+            out[i].corner2 = {cell->x2, cell->y2};
+        }
+        return i;
+    }
+
+    // The colours of rows first + from, ... up to first + to or the first whose class may fail.
+    std::size_t colouredUntil(std::size_t first, std::span<shell::FilledBox> out, std::size_t from,
+                              std::size_t to) const {
+        const ColumnReader z = z_;
         const ZClasses classes = classes_;
         const std::array<shell::Rgb, kTopClass + 1> colours = colours_;
+        std::size_t i = from;
+        for (; i < to; ++i) {
+            const std::optional<int> k = quickColourIndex(z.inTable(first + i), classes);
+            if (!k)
+                break;
+            out[i].colour = colours[static_cast<std::size_t>(*k)];
+        }
+        return i;
+    }
+
+public:
+    // Two quick passes over the chunk, the corners and then the colours, each stopping at a row
+    // where a step may fail; that row is then made the checked way, which names its failure
+    // (its corners before its class) or makes it after all. Apart, each pass is short enough
+    // for the processor to work on many rows at once.
+    void make(std::size_t first, std::span<shell::FilledBox> out,
+              std::size_t& made) const override {
         std::size_t i = 0;
+        std::size_t cornered = 0; // rows before it have their corners
         try {
-            for (; i < out.size(); ++i) {
-                const std::size_t r = first + i;
-                const CellCorners cell =
-                    cellCorners(static_cast<double>(x.inTable(r)),
-                                static_cast<double>(y.inTable(r)), mesh, scale);
-                const int k = colourIndexOf(z.inTable(r), classes);
-                // Field by field: a whole box put together first went through memory with
-                // the colour's bytes, and read back before they had arrived.
-                shell::FilledBox& box = out[i];
-                box.corner1 = {cell.x1, cell.y1};
-                box.corner2 = {cell.x2, cell.y2};
-                box.colour = colours[static_cast<std::size_t>(k)];
+            while (i < out.size()) {
+                if (cornered <= i)
+                    cornered = corneredUntil(first, out, i);
+                i = colouredUntil(first, out, i, cornered);
+                if (i < out.size()) {
+                    const std::size_t r = first + i;
+                    const CellCorners cell =
+                        cellCorners(static_cast<double>(x_.inTable(r)),
+                                    static_cast<double>(y_.inTable(r)), mesh_, scale_);
+                    const int k = colourIndexOf(z_.inTable(r), classes_);
+                    out[i].corner1 = {cell.x1, cell.y1};
+                    out[i].corner2 = {cell.x2, cell.y2};
+                    out[i].colour = colours_[static_cast<std::size_t>(k)];
+                    ++i;
+                }
             }
         } catch (...) {
             made = i;

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace tobu::contour {
 
@@ -59,24 +60,41 @@ MapScale computeMapScale(double xmin, double xmax, double ymin, double ymax, dou
 CellCorners checkedCellCorners(double x1, double y1, double x2, double y2);
 
 // x1 = 1700 + ex·s·(x − xmin), x2 = 1700 + ex·s·(x + mesh − xmin),
-// y1 = 9700 − ey·s·(y − ymin), y2 = 9700 − ey·s·(y + mesh − ymin), computed in double and
-// rounded to Singles; a corner that does not fit a Single raises overflow. Inline: a map
-// works out a million cells.
-inline CellCorners cellCorners(double x, double y, double mesh, const MapScale& scale) {
+// y1 = 9700 − ey·s·(y − ymin), y2 = 9700 − ey·s·(y + mesh − ymin), in double, before they are
+// rounded to Singles.
+struct ExactCorners {
+    double x1 = 0.0;
+    double y1 = 0.0;
+    double x2 = 0.0;
+    double y2 = 0.0;
+};
+
+inline ExactCorners exactCorners(double x, double y, double mesh, const MapScale& scale) {
     const double ex = scale.ex;
     const double ey = scale.ey;
     const double s = scale.s;
-    const double x1 = kMapLeft + ex * s * (x - scale.xmin);
-    const double y1 = kMapBottom - ey * s * (y - scale.ymin);
-    const double x2 = kMapLeft + ex * s * (x + mesh - scale.xmin);
-    const double y2 = kMapBottom - ey * s * (y + mesh - scale.ymin);
-    // One comparison each (false for a value that is not a number); a corner that does not
-    // fit is named by the checked way.
+    return {kMapLeft + ex * s * (x - scale.xmin), kMapBottom - ey * s * (y - scale.ymin),
+            kMapLeft + ex * s * (x + mesh - scale.xmin),
+            kMapBottom - ey * s * (y + mesh - scale.ymin)};
+}
+
+// The corners as Singles, or nothing when one does not fit (one comparison each, false for a
+// value that is not a number).
+inline std::optional<CellCorners> quickCellCorners(const ExactCorners& c) {
     const auto fits = [](double v) { return std::fabs(v) < shell::kSingleLimit; };
-    if (fits(x1) && fits(y1) && fits(x2) && fits(y2))
-        return {static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
-                static_cast<float>(y2)};
-    return checkedCellCorners(x1, y1, x2, y2);
+    if (!(fits(c.x1) & fits(c.y1) & fits(c.x2) & fits(c.y2)))
+        return std::nullopt;
+    return CellCorners{static_cast<float>(c.x1), static_cast<float>(c.y1), static_cast<float>(c.x2),
+                       static_cast<float>(c.y2)};
+}
+
+// The exact corners rounded to Singles; a corner that does not fit a Single raises overflow,
+// named by the checked way. Inline: a map works out a million cells.
+inline CellCorners cellCorners(double x, double y, double mesh, const MapScale& scale) {
+    const ExactCorners exact = exactCorners(x, y, mesh, scale);
+    if (const std::optional<CellCorners> quick = quickCellCorners(exact))
+        return *quick;
+    return checkedCellCorners(exact.x1, exact.y1, exact.x2, exact.y2);
 }
 
 } // namespace tobu::contour
