@@ -7,6 +7,8 @@
 #include "shell/run_time_error.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -61,11 +63,19 @@ private:
         const ColumnReader y = y_;
         const double mesh = mesh_;
         const MapScale scale = scale_;
+        // The rows of a grid share their y: its corners are worked out again only when it
+        // changes (compared bit for bit, so that a value that is not a number is no match).
+        std::uint32_t lastY = std::bit_cast<std::uint32_t>(y.inTable(first + from));
+        AxisCorners ys = yCorners(static_cast<double>(y.inTable(first + from)), mesh, scale);
         std::size_t i = from;
         for (; i < out.size(); ++i) {
+            const float yi = y.inTable(first + i);
+            if (std::bit_cast<std::uint32_t>(yi) != lastY) {
+                lastY = std::bit_cast<std::uint32_t>(yi);
+                ys = yCorners(static_cast<double>(yi), mesh, scale);
+            }
             const std::optional<CellCorners> cell = quickCellCorners(
-                exactCorners(static_cast<double>(x.inTable(first + i)),
-                             static_cast<double>(y.inTable(first + i)), mesh, scale));
+                exactCorners(xCorners(static_cast<double>(x.inTable(first + i)), mesh, scale), ys));
             if (!cell)
                 break;
             out[i].corner1 = {cell->x1, cell->y1};

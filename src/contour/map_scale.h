@@ -69,13 +69,30 @@ struct ExactCorners {
     double y2 = 0.0;
 };
 
-inline ExactCorners exactCorners(double x, double y, double mesh, const MapScale& scale) {
+// The two corners along one axis: x1 and x2 of x, or y1 and y2 of y.
+struct AxisCorners {
+    double low = 0.0; // x1 or y1
+    double high = 0.0;
+};
+
+inline AxisCorners xCorners(double x, double mesh, const MapScale& scale) {
     const double ex = scale.ex;
+    return {kMapLeft + ex * scale.s * (x - scale.xmin),
+            kMapLeft + ex * scale.s * (x + mesh - scale.xmin)};
+}
+
+inline AxisCorners yCorners(double y, double mesh, const MapScale& scale) {
     const double ey = scale.ey;
-    const double s = scale.s;
-    return {kMapLeft + ex * s * (x - scale.xmin), kMapBottom - ey * s * (y - scale.ymin),
-            kMapLeft + ex * s * (x + mesh - scale.xmin),
-            kMapBottom - ey * s * (y + mesh - scale.ymin)};
+    return {kMapBottom - ey * scale.s * (y - scale.ymin),
+            kMapBottom - ey * scale.s * (y + mesh - scale.ymin)};
+}
+
+inline ExactCorners exactCorners(AxisCorners x, AxisCorners y) {
+    return {x.low, y.low, x.high, y.high};
+}
+
+inline ExactCorners exactCorners(double x, double y, double mesh, const MapScale& scale) {
+    return exactCorners(xCorners(x, mesh, scale), yCorners(y, mesh, scale));
 }
 
 // The corners as Singles, or nothing when one does not fit (one comparison each, false for a

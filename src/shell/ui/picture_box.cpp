@@ -96,25 +96,30 @@ std::pair<double, double> normalizedEdges(double a, double b) {
 template <class Work> class AxisMemo {
 public:
     explicit AxisMemo(Work work)
-        : work_(std::move(work)), entries_(kSize, {0, work_(0.0f, 0.0f)}) {}
+        : work_(std::move(work)), last_{0, work_(0.0f, 0.0f)}, entries_(kSize, last_) {}
     AxisSpan operator()(float a, float b) {
         const std::uint64_t key =
             std::bit_cast<std::uint32_t>(a) | std::uint64_t{std::bit_cast<std::uint32_t>(b)} << 32;
+        // A row of a grid has the same edges along y from cell to cell.
+        if (key == last_.key)
+            return last_.span;
         Entry& entry = entries_[(key * 0x9E3779B97F4A7C15u) >> (64 - kBits)];
         if (entry.key != key)
             entry = {key, work_(a, b)};
+        last_ = entry;
         return entry.span;
     }
 
 private:
     static constexpr int kBits = 12;
     static constexpr std::size_t kSize = std::size_t{1} << kBits;
-    // The key 0 is the pair (0, 0), whose span every entry starts with.
+    // The key 0 is the pair (0, 0), whose span every entry (and the last one) starts with.
     struct Entry {
         std::uint64_t key;
         AxisSpan span;
     };
     Work work_;
+    Entry last_;
     std::vector<Entry> entries_;
 };
 
@@ -328,8 +333,11 @@ void PictureBox::fillBoxes(std::shared_ptr<const shell::BoxSource> source) {
     AxisMemo down(axis(static_cast<double>(scale_.top), height));
     shell::drawBoxChunks(*source, source->size(), [&](std::span<const shell::FilledBox> chunk) {
         for (const shell::FilledBox& box : chunk) {
-            const PixelSpan span =
-                pixelSpan(across(box.corner1.x, box.corner2.x), down(box.corner1.y, box.corner2.y));
+            // Cells narrower than a pixel often cover none: their y edges are not needed.
+            const AxisSpan x = across(box.corner1.x, box.corner2.x);
+            if (x.low >= x.high)
+                continue;
+            const PixelSpan span = pixelSpan(x, down(box.corner1.y, box.corner2.y));
             if (!span.empty())
                 fillSpan(bits, bytesPerLine, span,
                          qRgb(box.colour.red, box.colour.green, box.colour.blue));

@@ -95,6 +95,23 @@ std::vector<MapCase> mapCases() {
         mapCase("ValuesOutsideTheClasses", grid(25, 25, 0.0f, 0.0f, 1.0f, -50.0f, 150.0f, 5));
     outside.zLimits = std::pair{20.0, 80.0};
     cases.push_back(outside);
+    // Points anywhere, not on a grid: hardly two cells share an edge.
+    MapCase scattered = mapCase("ScatteredPoints", {});
+    std::mt19937 random(9);
+    std::uniform_real_distribution<float> coordinate(-40.0f, 40.0f);
+    for (int i = 0; i < 2500; ++i)
+        scattered.items.insert(scattered.items.end(),
+                               {coordinate(random), coordinate(random), coordinate(random)});
+    scattered.settings.mesh = 2.5;
+    cases.push_back(scattered);
+    // A class width so small that most quotients lie past the integers: those cells are made
+    // the checked way, one by one among the others, and take the end colours.
+    MapCase narrow =
+        mapCase("QuotientsPastTheIntegers", grid(40, 30, 0.0f, 0.0f, 1.0f, 0.0f, 1.0f, 10));
+    narrow.zLimits = std::pair{0.5, 0.5 + 1e-9};
+    for (std::size_t i = 0; i < 1200; i += 3)
+        narrow.items[3 * i + 2] = 0.5f;
+    cases.push_back(narrow);
     // A corner past a Single in the second thousand cells: the cells before it are drawn.
     MapCase huge = mapCase("ACornerPastASingle", grid(50, 40, 0.0f, 0.0f, 1.0f, 0.0f, 1.0f, 6));
     huge.typed = FoundXYRange{0.0f, 49.0f, 0.0f, 39.0f};
