@@ -199,13 +199,20 @@ inline bool parseShortDecimal(const char* q, const char* end, float& value, cons
     if (static_cast<std::size_t>(wholeDigits + decimals) - 1 >= exactDigits ||
         (before<ends>(r, end) && !isItemEnd(*r)))
         return false;
+    stop = r;
+    // Signed, so that the conversions need no step for the top bit: fifteen digits are far
+    // below it.
+    const auto exact = static_cast<std::int64_t>(digits);
+    // A whole number is its digits: one rounding gives the nearest Single.
+    if (decimals == 0) {
+        value = static_cast<float>(exact);
+        return true;
+    }
     // A Single has 24 significant bits and a Double 53: a halfway point between Singles has
     // only its 25th bit set among the 29 bits the Single drops.
     constexpr std::uint64_t droppedBits = (std::uint64_t{1} << 29) - 1;
     constexpr std::uint64_t halfway = std::uint64_t{1} << 28;
-    // Signed, so that the conversion needs no step for the top bit: fifteen digits are far
-    // below it.
-    const double whole = static_cast<double>(static_cast<std::int64_t>(digits));
+    const auto whole = static_cast<double>(exact);
     // Most items need no division: scaled by the Double nearest to 10^-decimals, the digits
     // come within three units of the last place (counted on the Double's bits) of their exact
     // value, the power's rounding and the product's together. Unless a halfway point lies
@@ -215,14 +222,12 @@ inline bool parseShortDecimal(const char* q, const char* end, float& value, cons
     constexpr std::uint64_t margin = 8;
     if ((std::bit_cast<std::uint64_t>(scaled) & droppedBits) - (halfway - margin) > 2 * margin) {
         value = static_cast<float>(scaled);
-        stop = r;
         return true;
     }
     const double nearest = whole / powersOfTen[decimals];
     if ((std::bit_cast<std::uint64_t>(nearest) & droppedBits) == halfway)
         return false;
     value = static_cast<float>(nearest);
-    stop = r;
     return true;
 }
 
