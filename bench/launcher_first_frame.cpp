@@ -3,7 +3,8 @@
 
 #include "first_frame.h"
 
-#include "app/window_catalog.h"
+#include "app/tool_library.h"
+#include "shell/ui/application_style.h"
 #include "shell/ui/gui_desktop.h"
 #include "shell/ui/tool_window.h"
 #include "shell/ui/window_registry.h"
@@ -13,10 +14,10 @@
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    tobu::app::applyApplicationStyle();
+    tobu::ui::applyApplicationStyle();
     QApplication::setQuitOnLastWindowClosed(false);
     tobu::ui::GuiDesktop desktop;
-    tobu::ui::WindowRegistry registry(desktop, tobu::app::windowCatalog());
+    tobu::ui::WindowRegistry registry(desktop, tobu::app::launcherCatalog());
     registry.show("Main");
     QuitAfterFirstPaint quitter;
     application.installEventFilter(&quitter);

@@ -21,6 +21,9 @@ for file in usr/bin/tobu \
     [ -s "$root/$file" ] || { echo "check_package: $file is missing from $package" >&2; exit 1; }
 done
 [ -x "$root/usr/bin/tobu" ] || { echo "check_package: usr/bin/tobu is not executable" >&2; exit 1; }
+# The tools' windows and the commands, loaded by the program from lib/tobu.
+[ -n "$(find "$root/usr/lib" -name libtobu_tools.so -size +0)" ] ||
+    { echo "check_package: the tools' library libtobu_tools.so is missing" >&2; exit 1; }
 
 desktop-file-validate "$root/usr/share/applications/tobu.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.tobu.tobu.metainfo.xml"

@@ -19,9 +19,6 @@
 #include "stress/ui/sig3main_window.h"
 #include "stress/ui/stereonet_window.h"
 
-#include <QApplication>
-#include <QFont>
-
 namespace tobu::app {
 
 std::vector<ui::WindowEntry> windowCatalog() {
@@ -46,15 +43,6 @@ std::vector<ui::WindowEntry> windowCatalog() {
         {"envelope", strength::ui::buildEnvelope, {}},
         {"batch", batch::ui::buildBatch, {}},
     };
-}
-
-void applyApplicationStyle() {
-    QFont font = QApplication::font();
-    font.setPointSizeF(8.0);
-    QApplication::setFont(font);
-    QApplication::setApplicationName(QStringLiteral("tobu"));
-    // Qt's settings store keeps the dialogs' folders in ~/.config/tobu/tobu.conf.
-    QApplication::setOrganizationName(QStringLiteral("tobu"));
 }
 
 } // namespace tobu::app

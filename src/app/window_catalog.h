@@ -9,7 +9,4 @@ namespace tobu::app {
 
 std::vector<ui::WindowEntry> windowCatalog();
 
-// The look every window shares: the small default font the twip layouts were made for.
-void applyApplicationStyle();
-
 } // namespace tobu::app

@@ -81,7 +81,7 @@ std::unique_ptr<ToolWindow> buildLauncher(WindowRegistry& registry) {
             control.disabled();
         layout.controls.push_back(control);
     }
-    auto window = std::make_unique<ToolWindow>(registry, layout);
+    auto window = std::make_unique<ToolWindow>(registry, layout, nullptr);
     // The client area shows between the buttons, so it is drawn in the first frame.
     window->clientArea()->installEventFilter(new IconAfterFirstPaint(*window));
     for (const auto& b : kButtons) {
@@ -94,6 +94,14 @@ std::unique_ptr<ToolWindow> buildLauncher(WindowRegistry& registry) {
         registry.unload("Main");
     });
     return window;
+}
+
+std::vector<std::string> launcherTools() {
+    std::vector<std::string> tools;
+    for (const auto& b : kButtons)
+        if (b.opens && std::string_view(b.opens) != "about")
+            tools.emplace_back(b.opens);
+    return tools;
 }
 
 QString programVersion() {
@@ -109,7 +117,7 @@ std::unique_ptr<ToolWindow> buildAbout(WindowRegistry& registry) {
               120, 120, 1452, 732),
         button("Command1", QStringLiteral("OK"), 360, 840, 972, 372),
     };
-    auto window = std::make_unique<ToolWindow>(registry, layout);
+    auto window = std::make_unique<ToolWindow>(registry, layout, nullptr);
     window->onClick("Command1", [&registry] {
         registry.closeAllFiles();
         registry.unload("about");

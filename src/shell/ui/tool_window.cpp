@@ -96,8 +96,9 @@ private:
 
 } // namespace
 
-ToolWindow::ToolWindow(WindowRegistry& registry, const WindowLayout& layout)
-    : QWidget(nullptr), registry_(registry), name_(layout.name) {
+ToolWindow::ToolWindow(WindowRegistry& registry, const WindowLayout& layout,
+                       PictureMaker makePicture)
+    : QWidget(nullptr), registry_(registry), name_(layout.name), makePicture_(makePicture) {
     build(layout);
 }
 
@@ -277,11 +278,10 @@ QWidget* ToolWindow::makeControl(const ControlEntry& control, QWidget* parent,
         if (found != layout.pictures.end())
             pictureLayout = *found;
         pictureLayout.name = control.name;
-        auto* picture = new PictureBox(parent, control.width, control.height, pictureLayout);
-        picture->move(twipsToPixels(control.left), twipsToPixels(control.top));
+        if (!makePicture_)
+            throw std::logic_error("window " + name_ + " was built without picture boxes");
+        PictureBox* picture = makePicture_(*this, parent, control, pictureLayout);
         pictures_[control.name] = picture;
-        if (!pictureSaver_)
-            pictureSaver_ = [picture](const std::string& path) { picture->save(path); };
         widget = picture;
         break;
     }

@@ -23,12 +23,26 @@ namespace tobu::ui {
 
 class Desktop;
 class PictureBox;
+class ToolWindow;
 class WindowRegistry;
+
+// Makes the picture box of a picture-box control in its place on parent, and makes it the
+// picture the window saves when the window has none yet (picture_control.cpp).
+PictureBox* makePictureBox(ToolWindow& window, QWidget* parent, const ControlEntry& control,
+                           const PictureLayout& layout);
 
 class ToolWindow : public QWidget {
     Q_OBJECT
 public:
-    ToolWindow(WindowRegistry& registry, const WindowLayout& layout);
+    using PictureMaker = PictureBox* (*)(ToolWindow& window, QWidget* parent,
+                                         const ControlEntry& control, const PictureLayout& layout);
+
+    ToolWindow(WindowRegistry& registry, const WindowLayout& layout)
+        : ToolWindow(registry, layout, &makePictureBox) {}
+    // A window whose table has no picture box can be built without the picture boxes' code
+    // (makePicture null): the launcher shows its first frame before that code, and the SVG
+    // and PDF libraries behind it, are loaded.
+    ToolWindow(WindowRegistry& registry, const WindowLayout& layout, PictureMaker makePicture);
     ~ToolWindow() override;
 
     const std::string& name() const { return name_; }
@@ -141,6 +155,7 @@ private:
 
     WindowRegistry& registry_;
     std::string name_;
+    PictureMaker makePicture_;
     QWidget* client_ = nullptr;
     std::map<std::string, QWidget*> controls_;
     std::map<std::string, Field> fields_;

@@ -21,6 +21,17 @@ bool WindowRegistry::knows(const std::string& name) const {
                        [&](const WindowEntry& e) { return e.name == name; });
 }
 
+void WindowRegistry::addWindows(std::vector<WindowEntry> entries) {
+    for (auto& added : entries) {
+        const auto same = std::find_if(catalog_.begin(), catalog_.end(),
+                                       [&](const WindowEntry& e) { return e.name == added.name; });
+        if (same != catalog_.end())
+            *same = std::move(added);
+        else
+            catalog_.push_back(std::move(added));
+    }
+}
+
 const WindowEntry& WindowRegistry::entry(const std::string& name) const {
     for (const auto& e : catalog_)
         if (e.name == name)
@@ -31,7 +42,9 @@ const WindowEntry& WindowRegistry::entry(const std::string& name) const {
 ToolWindow& WindowRegistry::window(const std::string& name) {
     if (ToolWindow* existing = loaded(name))
         return *existing;
-    ToolWindow* built = entry(name).build(*this).release();
+    // A copy: building may replace the entry (a stand-in loading the real window).
+    const auto build = entry(name).build;
+    ToolWindow* built = build(*this).release();
     loaded_[name] = built;
     return *built;
 }
@@ -50,7 +63,7 @@ void WindowRegistry::show(const std::string& name) {
 }
 
 void WindowRegistry::open(const std::string& name) {
-    if (const auto& prepare = entry(name).beforeShow)
+    if (const auto prepare = entry(name).beforeShow)
         prepare(*this);
     show(name);
 }

@@ -35,6 +35,11 @@ public:
 
     // Whether the program has a window of this name.
     bool knows(const std::string& name) const;
+    // Adds windows to the catalog; an entry of a name the catalog has replaces the old one
+    // (the launcher's stand-ins for the tools, once the tools' library is loaded).
+    void addWindows(std::vector<WindowEntry> entries);
+    // The catalog's entry of that name; a logic error when there is none.
+    const WindowEntry& entry(const std::string& name) const;
 
     // The loaded window, built invisibly when it is not loaded yet.
     ToolWindow& window(const std::string& name);
@@ -57,8 +62,6 @@ public:
     void setOnLastUnloaded(std::function<void()> action) { onLastUnloaded_ = std::move(action); }
 
 private:
-    const WindowEntry& entry(const std::string& name) const;
-
     Desktop& desktop_;
     std::vector<WindowEntry> catalog_;
     std::map<std::string, ToolWindow*> loaded_;
