@@ -65,21 +65,24 @@ private:
         const MapScale scale = scale_;
         // The rows of a grid share their y: its corners are worked out again only when it
         // changes (compared bit for bit, so that a value that is not a number is no match).
+        const auto downOf = [&](float yi) {
+            return quickAxisCorners(yCorners(static_cast<double>(yi), mesh, scale));
+        };
         std::uint32_t lastY = std::bit_cast<std::uint32_t>(y.inTable(first + from));
-        AxisCorners ys = yCorners(static_cast<double>(y.inTable(first + from)), mesh, scale);
+        std::optional<SingleCorners> down = downOf(y.inTable(first + from));
         std::size_t i = from;
         for (; i < out.size(); ++i) {
             const float yi = y.inTable(first + i);
             if (std::bit_cast<std::uint32_t>(yi) != lastY) {
                 lastY = std::bit_cast<std::uint32_t>(yi);
-                ys = yCorners(static_cast<double>(yi), mesh, scale);
+                down = downOf(yi);
             }
-            const std::optional<CellCorners> cell = quickCellCorners(
-                exactCorners(xCorners(static_cast<double>(x.inTable(first + i)), mesh, scale), ys));
-            if (!cell)
+            const std::optional<SingleCorners> across =
+                quickAxisCorners(xCorners(static_cast<double>(x.inTable(first + i)), mesh, scale));
+            if (!across || !down)
                 break;
-            out[i].corner1 = {cell->x1, cell->y1};
-            out[i].corner2 = {cell->x2, cell->y2};
+            out[i].corner1 = {across->low, down->low};
+            out[i].corner2 = {across->high, down->high};
         }
         return i;
     }

@@ -61,15 +61,7 @@ CellCorners checkedCellCorners(double x1, double y1, double x2, double y2);
 
 // x1 = 1700 + ex·s·(x − xmin), x2 = 1700 + ex·s·(x + mesh − xmin),
 // y1 = 9700 − ey·s·(y − ymin), y2 = 9700 − ey·s·(y + mesh − ymin), in double, before they are
-// rounded to Singles.
-struct ExactCorners {
-    double x1 = 0.0;
-    double y1 = 0.0;
-    double x2 = 0.0;
-    double y2 = 0.0;
-};
-
-// The two corners along one axis: x1 and x2 of x, or y1 and y2 of y.
+// rounded to Singles: the two corners along one axis, x1 and x2 of x or y1 and y2 of y.
 struct AxisCorners {
     double low = 0.0; // x1 or y1
     double high = 0.0;
@@ -87,31 +79,30 @@ inline AxisCorners yCorners(double y, double mesh, const MapScale& scale) {
             kMapBottom - ey * scale.s * (y + mesh - scale.ymin)};
 }
 
-inline ExactCorners exactCorners(AxisCorners x, AxisCorners y) {
-    return {x.low, y.low, x.high, y.high};
-}
+// The two corners of an axis as Singles, or nothing when one does not fit (one comparison
+// each, false for a value that is not a number).
+struct SingleCorners {
+    float low = 0.0f;
+    float high = 0.0f;
+};
 
-inline ExactCorners exactCorners(double x, double y, double mesh, const MapScale& scale) {
-    return exactCorners(xCorners(x, mesh, scale), yCorners(y, mesh, scale));
-}
-
-// The corners as Singles, or nothing when one does not fit (one comparison each, false for a
-// value that is not a number).
-inline std::optional<CellCorners> quickCellCorners(const ExactCorners& c) {
+inline std::optional<SingleCorners> quickAxisCorners(AxisCorners c) {
     const auto fits = [](double v) { return std::fabs(v) < shell::kSingleLimit; };
-    if (!(fits(c.x1) & fits(c.y1) & fits(c.x2) & fits(c.y2)))
+    if (!(fits(c.low) & fits(c.high)))
         return std::nullopt;
-    return CellCorners{static_cast<float>(c.x1), static_cast<float>(c.y1), static_cast<float>(c.x2),
-                       static_cast<float>(c.y2)};
+    return SingleCorners{static_cast<float>(c.low), static_cast<float>(c.high)};
 }
 
-// The exact corners rounded to Singles; a corner that does not fit a Single raises overflow,
-// named by the checked way. Inline: a map works out a million cells.
+// The corners rounded to Singles; the first that does not fit a Single (x1, y1, x2, y2)
+// raises overflow, named by the checked way. Inline: a map works out a million cells.
 inline CellCorners cellCorners(double x, double y, double mesh, const MapScale& scale) {
-    const ExactCorners exact = exactCorners(x, y, mesh, scale);
-    if (const std::optional<CellCorners> quick = quickCellCorners(exact))
-        return *quick;
-    return checkedCellCorners(exact.x1, exact.y1, exact.x2, exact.y2);
+    const AxisCorners xs = xCorners(x, mesh, scale);
+    const AxisCorners ys = yCorners(y, mesh, scale);
+    const std::optional<SingleCorners> across = quickAxisCorners(xs);
+    const std::optional<SingleCorners> down = quickAxisCorners(ys);
+    if (across && down)
+        return {across->low, down->low, across->high, down->high};
+    return checkedCellCorners(xs.low, ys.low, xs.high, ys.high);
 }
 
 } // namespace tobu::contour
