@@ -88,7 +88,7 @@ struct SingleCorners {
 
 inline std::optional<SingleCorners> quickAxisCorners(AxisCorners c) {
     const auto fits = [](double v) { return std::fabs(v) < shell::kSingleLimit; };
-    if (!(fits(c.low) & fits(c.high)))
+    if (!(fits(c.low) && fits(c.high)))
         return std::nullopt;
     return SingleCorners{static_cast<float>(c.low), static_cast<float>(c.high)};
 }
