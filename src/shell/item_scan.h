@@ -220,7 +220,8 @@ inline bool parseShortDecimal(const char* q, const char* end, float& value, cons
     // point and rounds to the same Single.
     const double scaled = whole * inversePowersOfTen[decimals];
     constexpr std::uint64_t margin = 8;
-    if ((std::bit_cast<std::uint64_t>(scaled) & droppedBits) - (halfway - margin) > 2 * margin) {
+    if ((std::bit_cast<std::uint64_t>(scaled) & droppedBits) - (halfway - margin) > 2 * margin)
+        [[likely]] {
         value = static_cast<float>(scaled);
         return true;
     }
