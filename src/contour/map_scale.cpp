@@ -3,6 +3,7 @@
 #include "contour/contour_table.h"
 #include "shell/checked_math.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -31,16 +32,19 @@ FoundXYRange computeXYRange(const shell::NumericTable& table, std::size_t rows,
     const ColumnReader ys(table, checkedColumn(yColumn, "the y column"));
     if (rows == 0)
         return {kRangeStart, -kRangeStart, kRangeStart, -kRangeStart};
-    // The first row sets the limits, the others widen them.
+    // The first row sets the limits, the others widen them; rows past the table read 0.
     FoundXYRange range{xs.at(0), xs.at(0), ys.at(0), ys.at(0)};
-    for (std::size_t r = 1; r < rows; ++r) {
-        const float x = xs.at(r);
-        const float y = ys.at(r);
+    const auto widen = [&range](float x, float y) {
         range.xmin = x < range.xmin ? x : range.xmin;
         range.xmax = x > range.xmax ? x : range.xmax;
         range.ymin = y < range.ymin ? y : range.ymin;
         range.ymax = y > range.ymax ? y : range.ymax;
-    }
+    };
+    const std::size_t inTable = std::min(rows, table.lineCount());
+    for (std::size_t r = 1; r < inTable; ++r)
+        widen(xs.inTable(r), ys.inTable(r));
+    if (rows > std::max<std::size_t>(inTable, 1))
+        widen(0.0f, 0.0f);
     return range;
 }
 

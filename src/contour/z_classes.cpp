@@ -3,6 +3,7 @@
 #include "contour/contour_table.h"
 #include "shell/checked_math.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -21,14 +22,18 @@ ZRange computeZRange(const shell::NumericTable& table, std::size_t rows, std::in
     float zmin = kRangeStart;
     float zmax = -kRangeStart;
     if (rows > 0) {
-        // The first row sets the limits, the others widen them.
+        // The first row sets the limits, the others widen them; rows past the table read 0.
         zmin = zs.at(0);
         zmax = zmin;
-        for (std::size_t r = 1; r < rows; ++r) {
-            const float z = zs.at(r);
+        const auto widen = [&](float z) {
             zmin = z < zmin ? z : zmin;
             zmax = z > zmax ? z : zmax;
-        }
+        };
+        const std::size_t inTable = std::min(rows, table.lineCount());
+        for (std::size_t r = 1; r < inTable; ++r)
+            widen(zs.inTable(r));
+        if (rows > std::max<std::size_t>(inTable, 1))
+            widen(0.0f);
     }
     ZRange range{zmin, zmax, false};
     if (zmin == zmax) {

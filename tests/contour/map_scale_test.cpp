@@ -47,6 +47,23 @@ TEST(ComputeXYRange, ColumnZeroAndColumnsPastTheItemsReadZero) {
     EXPECT_EQ(range.ymax, 0.0f);
 }
 
+// Rows asked for past the table's lines read 0, as its cells do; fewer rows leave the rest out.
+TEST(ComputeXYRange, RowsPastTheTableReadZero) {
+    const auto table = tableOf({{5, 7}, {6, -8}});
+    const FoundXYRange past = computeXYRange(table, 4, 1, 2);
+    EXPECT_EQ(past.xmin, 0.0f);
+    EXPECT_EQ(past.xmax, 6.0f);
+    EXPECT_EQ(past.ymin, -8.0f);
+    EXPECT_EQ(past.ymax, 7.0f);
+    const FoundXYRange first = computeXYRange(table, 1, 1, 2);
+    EXPECT_EQ(first.xmin, 5.0f);
+    EXPECT_EQ(first.ymax, 7.0f);
+    EXPECT_EQ(first.ymin, 7.0f);
+    const FoundXYRange empty = computeXYRange(tableOf({}), 2, 1, 2);
+    EXPECT_EQ(empty.xmin, 0.0f);
+    EXPECT_EQ(empty.ymax, 0.0f);
+}
+
 TEST(ComputeXYRange, AColumnOutsideTheTableIsOutOfRange) {
     const auto table = test::threeRows();
     EXPECT_EQ(errorKindOf([&] { computeXYRange(table, 3, 51, 2); }),

@@ -52,6 +52,13 @@ TEST(ComputeZRange, DataBeyondTheStartingLimitsIsFoundAsItIs) {
     EXPECT_EQ(range.zmax, static_cast<double>(3e30f));
 }
 
+TEST(ComputeZRange, RowsPastTheTableReadZero) {
+    const auto table = tableOf({{5}, {7}});
+    EXPECT_EQ(computeZRange(table, 3, 1).zmin, 0.0);
+    EXPECT_EQ(computeZRange(table, 3, 1).zmax, 7.0);
+    EXPECT_EQ(computeZRange(table, 2, 1).zmin, 5.0);
+}
+
 TEST(ComputeZRange, AColumnOutsideTheTableIsOutOfRange) {
     const auto table = test::threeRows();
     EXPECT_EQ(errorKindOf([&] { computeZRange(table, 3, 51); }), ErrorKind::SubscriptOutOfRange);
