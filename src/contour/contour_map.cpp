@@ -95,10 +95,10 @@ private:
         const std::array<shell::Rgb, kTopClass + 1> colours = colours_;
         std::size_t i = from;
         for (; i < to; ++i) {
-            const std::optional<int> k = quickColourIndex(z.inTable(first + i), classes);
-            if (!k)
+            const int k = quickColourIndex(z.inTable(first + i), classes);
+            if (k == kNoQuickIndex)
                 break;
-            out[i].colour = colours[static_cast<std::size_t>(*k)];
+            out[i].colour = colours[static_cast<std::size_t>(k)];
         }
         return i;
     }

@@ -79,16 +79,18 @@ inline int classOf(float z, const ZClasses& classes) {
 // held, truncating a quotient within ±2^31 gives what its floor gives (one in (−1, 0)
 // truncates to 0 and floors to −1, and both hold to 0).
 inline constexpr int kTopClass = 9;
-// Nothing where a step may fail or the quotient lies beyond ±2^31.
-inline std::optional<int> quickColourIndex(float z, const ZClasses& classes) {
+// kNoQuickIndex where a step may fail or the quotient lies beyond ±2^31: a plain number, which
+// a map's loop over a million values keeps in a register.
+inline constexpr int kNoQuickIndex = -1;
+inline int quickColourIndex(float z, const ZClasses& classes) {
     const std::optional<double> quotient = quickQuotient(z, classes);
     if (!quotient || !(std::fabs(*quotient) < 0x1p31))
-        return std::nullopt;
+        return kNoQuickIndex;
     return std::clamp(static_cast<int>(*quotient), 0, kTopClass);
 }
 inline int colourIndexOf(float z, const ZClasses& classes) {
-    if (const std::optional<int> quick = quickColourIndex(z, classes))
-        return *quick;
+    if (const int quick = quickColourIndex(z, classes); quick != kNoQuickIndex)
+        return quick;
     return std::clamp(checkedClassOf(z, classes), 0, kTopClass);
 }
 
