@@ -2,9 +2,9 @@
 //
 //   tobu_bare_qt                           shows the window and exits (as `tobu press Main`)
 //   tobu_bare_qt --first-frame             shows it and exits after its first paint
-//   tobu_bare_qt --first-frame --buttons   the same with twelve push buttons bearing the
-//                                          launcher's captions in its fonts: what the text
-//                                          alone costs, without tobu's window framework
+//   tobu_bare_qt --first-frame --buttons   the same with the launcher's fourteen push
+//                                          buttons, bearing its captions in its fonts: what
+//                                          the text alone costs, without tobu's framework
 //   tobu_bare_qt_linked ...                the same program, loading the libraries tobu links
 
 #include "first_frame.h"
@@ -22,8 +22,9 @@ void addLauncherButtons(QWidget& window) {
     QApplication::setFont(small);
     const char* captions[] = {"Sig2",      "Triaxial",           "Sig3",    "Least",
                               "Quadratic", "Reduced major axis", "Instron", "AV似非似非",
-                              "cfai",      "Permeability",       "Exit",    "About"};
-    for (int i = 0; i < 12; ++i) {
+                              "cfai",      "Permeability",       "Exit",    "About",
+                              "Envelope",  "Batch"};
+    for (int i = 0; i < 14; ++i) {
         auto* button = new QPushButton(QString::fromUtf8(captions[i]), &window);
         button->setGeometry(8 + (i % 2) * 80, 8 + (i / 2) * 32, 73, 25);
         if (i == 5) {
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("bare"));
-    window.resize(165, 208); // the launcher's size
+    window.resize(165, 240); // the launcher's size
     if (buttons)
         addLauncherButtons(window);
     QuitAfterFirstPaint quitter;

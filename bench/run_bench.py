@@ -268,7 +268,7 @@ def startup_figures(report, tools, rounds):
         ("bare Qt, show and exit", [tools["bare"]]),
         ("launcher to first frame", [tools["first_frame"]]),
         ("bare Qt to first frame", [tools["bare"], "--first-frame"]),
-        ("bare Qt with the launcher's 12 buttons, to first frame",
+        ("bare Qt with the launcher's 14 buttons, to first frame",
          [tools["bare"], "--first-frame", "--buttons"]),
         ("the same, linked with tobu's libraries",
          [tools["bare_linked"], "--first-frame", "--buttons"]),
@@ -284,22 +284,22 @@ def startup_figures(report, tools, rounds):
         ("launcher / bare Qt, to first frame", "launcher to first frame",
          "bare Qt to first frame"),
         ("bare Qt with the launcher's buttons / bare Qt, to first frame",
-         "bare Qt with the launcher's 12 buttons, to first frame", "bare Qt to first frame"),
+         "bare Qt with the launcher's 14 buttons, to first frame", "bare Qt to first frame"),
         ("launcher / bare Qt with its buttons, to first frame", "launcher to first frame",
-         "bare Qt with the launcher's 12 buttons, to first frame"),
+         "bare Qt with the launcher's 14 buttons, to first frame"),
         ("bare Qt with the buttons, linked with tobu's libraries / without",
          "the same, linked with tobu's libraries",
-         "bare Qt with the launcher's 12 buttons, to first frame"),
+         "bare Qt with the launcher's 14 buttons, to first frame"),
         ("launcher / bare Qt with its buttons linked with tobu's libraries",
          "launcher to first frame", "the same, linked with tobu's libraries"),
     ])
     report.goal("launcher to its first frame / bare Qt program, whole process",
                 paired_ratio(runs, "launcher to first frame", "bare Qt to first frame"), "≤ 1.3",
                 lambda r: r <= 1.3)
-    report.goal("launcher to its first frame / bare Qt program showing the same twelve captions, "
+    report.goal("launcher to its first frame / bare Qt program showing the same fourteen captions, "
                 "whole process",
                 paired_ratio(runs, "launcher to first frame",
-                             "bare Qt with the launcher's 12 buttons, to first frame"), "≤ 1.0",
+                             "bare Qt with the launcher's 14 buttons, to first frame"), "≤ 1.0",
                 lambda r: r <= 1.0)
     report.goal("`tobu press Main` / bare Qt program showing a window, whole process",
                 paired_ratio(runs, "tobu press Main", "bare Qt, show and exit"), "≤ 1.3",

@@ -164,6 +164,9 @@ struct WindowLayout {
     std::string mainButton;
     // Fields the window writes its results to: Tab reaches them after the inputs and buttons.
     std::vector<std::string> results;
+    // A window small enough for any screen, such as the launcher, shows its client area at its
+    // size and is not resized: it needs no scroll area around it.
+    bool fixedSize = false;
 };
 
 } // namespace tobu::ui

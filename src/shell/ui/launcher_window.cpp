@@ -71,6 +71,7 @@ private:
 
 std::unique_ptr<ToolWindow> buildLauncher(WindowRegistry& registry) {
     WindowLayout layout{"Main", QStringLiteral("tobu"), 2475, 3600};
+    layout.fixedSize = true; // 165 x 240 pixels: it fits any screen
     for (const auto& b : kButtons) {
         ControlEntry control =
             button(b.name, QString::fromUtf8(b.caption), b.left, b.top, b.width, b.height);

@@ -119,18 +119,24 @@ void ToolWindow::build(const WindowLayout& layout) {
         setAutoFillBackground(true);
     }
     client_ = new ClientArea(layout);
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    // A small window is as small as its client area, not as a scroll area likes to be.
-    scroll->setMinimumSize(1, 1);
-    // Tab goes from control to control, never to the scroll area around them.
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setWidget(client_);
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
-    box->addWidget(scroll);
-    setMaximumSize(client_->size());
-    fitToScreen();
+    fixedSize_ = layout.fixedSize;
+    if (fixedSize_) {
+        box->addWidget(client_);
+        setFixedSize(client_->size());
+    } else {
+        auto* scroll = new QScrollArea(this);
+        scroll->setFrameShape(QFrame::NoFrame);
+        // A small window is as small as its client area, not as a scroll area likes to be.
+        scroll->setMinimumSize(1, 1);
+        // Tab goes from control to control, never to the scroll area around them.
+        scroll->setFocusPolicy(Qt::NoFocus);
+        scroll->setWidget(client_);
+        box->addWidget(scroll);
+        setMaximumSize(client_->size());
+        fitToScreen();
+    }
     // Frames first, so the controls inside them find their parent.
     for (const auto& control : layout.controls)
         if (control.kind == ControlKind::Frame)
@@ -457,7 +463,8 @@ void ToolWindow::closeEvent(QCloseEvent* event) {
 
 void ToolWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    fitToScreen();
+    if (!fixedSize_)
+        fitToScreen();
 }
 
 } // namespace tobu::ui

@@ -165,7 +165,8 @@ private:
     std::map<std::string, std::string> labels_; // field -> caption of the label naming it
     std::map<std::string, std::function<void()>> handlers_;
     std::string failureField_;
-    int steps_ = 0; // steps running: a step may click another window's button
+    bool fixedSize_ = false; // shown at its size, without a scroll area
+    int steps_ = 0;          // steps running: a step may click another window's button
     std::function<void(const std::string&)> pictureSaver_;
     std::map<std::string, QString> remembered_;
     std::map<std::string, QButtonGroup*> optionGroups_; // by container; "" is the window

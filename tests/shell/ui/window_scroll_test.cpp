@@ -29,13 +29,24 @@ TEST_F(WindowScroll, AWindowLargerThanTheScreenScrollsToEveryControl) {
 }
 
 TEST_F(WindowScroll, AWindowThatFitsShowsItsClientAreaWholeWithoutScrollBars) {
-    for (const char* name : {"Main", "sig2", "sig3main", "tobumain"}) {
+    for (const char* name : {"sig2", "sig3main", "tobumain"}) {
         ui::ToolWindow& w = open(name);
         EXPECT_EQ(w.size(), w.clientArea()->size()) << name;
         auto* scroll = w.findChild<QScrollArea*>();
         EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << name;
         EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0) << name;
     }
+}
+
+// The launcher fits any screen: it is shown at its size, which the user cannot change, and
+// has no scroll area.
+TEST_F(WindowScroll, TheLauncherIsShownAtItsFixedSize) {
+    ui::ToolWindow& w = open("Main");
+    EXPECT_EQ(w.size(), w.clientArea()->size());
+    EXPECT_EQ(w.minimumSize(), w.clientArea()->size());
+    EXPECT_EQ(w.maximumSize(), w.clientArea()->size());
+    EXPECT_EQ(w.findChild<QScrollArea*>(), nullptr);
+    EXPECT_EQ(w.clientArea()->parentWidget(), &w);
 }
 
 } // namespace
