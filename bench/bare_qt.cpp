@@ -17,7 +17,8 @@
 namespace {
 
 void addLauncherButtons(QWidget& window) {
-    QFont small = QApplication::font();
+    // The launcher's font: one family, as tobu's windows name it.
+    QFont small(QStringLiteral("Liberation Sans"));
     small.setPointSizeF(8.0);
     QApplication::setFont(small);
     const char* captions[] = {"Sig2",      "Triaxial",           "Sig3",    "Least",
