@@ -31,15 +31,6 @@ void paintVectors(QCustomPlot& plot, QPaintDevice& device, int width, int height
     painter.end();
 }
 
-// A series under its name in the legend; one without a name stays out of it.
-void enterInLegend(QCustomPlot& plot, QCPAbstractPlottable* series, const QString& name) {
-    series->setName(name);
-    if (name.isEmpty())
-        series->removeFromLegend();
-    else
-        plot.legend->setVisible(true);
-}
-
 } // namespace
 
 ChartView::ChartView(QWidget* parent) : QWidget(parent), plot_(new QCustomPlot(this)) {
@@ -56,10 +47,43 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent), plot_(new QCustomPlot(t
     plot_->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignLeft);
 }
 
+ChartView::~ChartView() {
+    // The plot deletes the band, and the legend in it, with its layout.
+    placeLegendBand(true);
+}
+
 void ChartView::clear() {
     plot_->clearPlottables();
     plot_->clearItems();
     plot_->legend->setVisible(false);
+    placeLegendBand(false);
+}
+
+void ChartView::enterInLegend(QCPAbstractPlottable* series, const QString& name) {
+    series->setName(name);
+    if (name.isEmpty()) {
+        series->removeFromLegend();
+        return;
+    }
+    plot_->legend->setVisible(true);
+    placeLegendBand(true);
+}
+
+// QCustomPlot lets no element of a layout column grow wider than the legend can, which it
+// takes from the legend's entries: an empty legend in the band would squeeze the axes above
+// it to their least width.
+void ChartView::placeLegendBand(bool placed) {
+    QCPLayoutGrid* layout = plot_->plotLayout();
+    if (legendBand_ == nullptr || layout->hasElement(1, 0) == placed)
+        return;
+    if (placed) {
+        layout->addElement(1, 0, legendBand_);
+        // As high as the legend needs; the axes take the rest.
+        layout->setRowStretchFactor(1, 0.001);
+    } else {
+        layout->take(legendBand_);
+        layout->simplify();
+    }
 }
 
 void ChartView::setAxisLabels(const QString& x, const QString& y) {
@@ -72,7 +96,7 @@ QCPGraph* ChartView::addLine(const QString& name, const QVector<double>& x,
     QCPGraph* graph = plot_->addGraph();
     graph->setData(x, y, true);
     graph->setPen(QPen(colour, 1.5, style));
-    enterInLegend(*plot_, graph, name);
+    enterInLegend(graph, name);
     return graph;
 }
 
@@ -104,7 +128,7 @@ QCPCurve* ChartView::addCurve(const QString& name, const QVector<double>& x,
     auto* curve = new QCPCurve(plot_->xAxis, plot_->yAxis);
     curve->setData(x, y);
     curve->setPen(QPen(colour, 1.5, style));
-    enterInLegend(*plot_, curve, name);
+    enterInLegend(curve, name);
     return curve;
 }
 
@@ -137,15 +161,13 @@ void ChartView::setLegendCorner(Qt::Alignment corner) {
 void ChartView::setLegendBelow(int columns) {
     QCPLegend* legend = plot_->legend;
     plot_->axisRect()->insetLayout()->take(legend);
-    // A band with a little room round the legend, as high as the legend needs; the axes take
-    // the rest.
-    auto* band = new QCPLayoutGrid;
-    plot_->plotLayout()->addElement(1, 0, band);
-    plot_->plotLayout()->setRowStretchFactor(1, 0.001);
-    band->setMargins(QMargins(6, 0, 6, 6));
-    band->addElement(0, 0, legend);
+    // A band with a little room round the legend.
+    legendBand_ = new QCPLayoutGrid;
+    legendBand_->setMargins(QMargins(6, 0, 6, 6));
+    legendBand_->addElement(0, 0, legend);
     legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
     legend->setWrap(columns);
+    placeLegendBand(legend->itemCount() > 0);
 }
 
 void ChartView::setRanges(double xLow, double xHigh, double yLow, double yHigh) {

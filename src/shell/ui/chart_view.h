@@ -17,6 +17,8 @@
 class QCustomPlot;
 class QCPGraph;
 class QCPCurve;
+class QCPAbstractPlottable;
+class QCPLayoutGrid;
 
 namespace tobu::ui {
 
@@ -24,6 +26,7 @@ class ChartView : public QWidget {
     Q_OBJECT
 public:
     explicit ChartView(QWidget* parent);
+    ~ChartView() override;
 
     // For what the helpers below do not cover.
     QCustomPlot& plot() const { return *plot_; }
@@ -88,8 +91,13 @@ public:
 
 private:
     void rememberView();
+    // A series under its name in the legend; one without a name stays out of it.
+    void enterInLegend(QCPAbstractPlottable* series, const QString& name);
+    // Puts the legend's band under the axes, or takes it out while the legend is empty.
+    void placeLegendBand(bool placed);
 
     QCustomPlot* plot_;
+    QCPLayoutGrid* legendBand_ = nullptr;   // the band of setLegendBelow; null without one
     double home_[4] = {0.0, 5.0, 0.0, 5.0}; // x low, x high, y low, y high
 };
 

@@ -188,6 +188,29 @@ TEST_F(EnvelopeWindow, LoadFillsTheTableAndClearsTheResults) {
     EXPECT_EQ(w.text("Text14"), "3");
 }
 
+// The axes take the chart's width before any test is fitted, after a fit with its legend under
+// them, and again once a load has cleared the fit away.
+TEST_F(EnvelopeWindow, TheAxesSpanTheChartWithOrWithoutALegend) {
+    QCustomPlot& plot = chart.plot();
+    const auto axesWidth = [&] {
+        plot.replot(QCustomPlot::rpImmediateRefresh);
+        return plot.axisRect()->width();
+    };
+    EXPECT_GT(axesWidth(), plot.width() * 3 / 4);
+    EXPECT_FALSE(plot.legend->visible());
+    type(hoekRows);
+    ASSERT_TRUE(w.click("Command4"));
+    EXPECT_GT(axesWidth(), plot.width() * 3 / 4);
+    ASSERT_TRUE(plot.legend->visible());
+    // The legend stands in its band under the axes, as wide as they are.
+    EXPECT_GT(plot.legend->outerRect().top(), plot.axisRect()->outerRect().bottom());
+    EXPECT_GT(plot.legend->outerRect().width(), plot.width() * 3 / 4);
+    desktop.queuePick(QString::fromStdString(fixturePath("strength/fixtures/sandstone_runs.csv")));
+    ASSERT_TRUE(w.click("Command3"));
+    EXPECT_TRUE(legend().empty());
+    EXPECT_GT(axesWidth(), plot.width() * 3 / 4);
+}
+
 TEST_F(EnvelopeWindow, CancelledOrFailedLoadChangesNothing) {
     type(hoekRows);
     ASSERT_TRUE(w.click("Command4"));
