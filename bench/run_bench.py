@@ -381,8 +381,8 @@ def command_figures(report, tools, data, rounds):
     report.goal("`tobu press tobumain … Command1 Command3`, 99,999 records / python3 "
                 "pandas reading and writing it back, whole process",
                 paired_ratio(runs, "tobumain Go!, 99,999 records",
-                             "python3 pandas read and write, 99,999 records"), "≤ 0.2",
-                lambda r: r <= 0.2)
+                             "python3 pandas read and write, 99,999 records"), "≤ 0.10",
+                lambda r: r <= 0.10)
 
     plot = os.path.join(data, "triaxial.plt")
     against_pandas(report, tools, rounds, "triaxial Go!, 9,999 samples",
