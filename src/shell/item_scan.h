@@ -262,12 +262,12 @@ inline float withSign(float value, bool negative) {
 }
 
 // Converts the item that starts at p (p != end, *p neither a blank nor a line end).
-inline ParsedItem parseItem(const char* p, const char* end) {
+template <Ends ends = Ends::Checked> inline ParsedItem parseItem(const char* p, const char* end) {
     // Skipped without a branch: signs come as often as not in data.
     const bool negative = *p == '-';
     const char* q = p + (negative || *p == '+');
     float value = 0.0f;
-    if (const char* stop = nullptr; parseShortDecimal(q, end, value, stop))
+    if (const char* stop = nullptr; parseShortDecimal<ends>(q, end, value, stop))
         return {withSign(value, negative), stop, ItemValue::Number};
     return parseOtherItem(q, end, negative);
 }

@@ -306,19 +306,11 @@ void TableScanner::scanRecords(const char* p, const char* const end) {
                 continue;
             }
         }
-        // Signs are skipped without a branch: they come as often as not in data.
-        const bool negative = *p == '-';
-        const char* const q = p + (negative || *p == '+');
-        float value = 0.0f;
-        if (const char* stop = nullptr; item_scan::parseShortDecimal<ends>(q, end, value, stop)) {
-            value = item_scan::withSign(value, negative);
-            p = stop;
-            k = classAt(p); // the same byte the item ended at: read once
-        } else {
-            const ParsedItem item = item_scan::parseOtherItem(q, end, negative);
+        const ParsedItem item = item_scan::parseItem<ends>(p, end);
+        if (item.kind != ItemValue::Number) {
             if (item.kind == ItemValue::TooLarge)
                 tooLarge(count - lineStart + 1, lineEnds + 1, p, item.end);
-            if (item.kind == ItemValue::NotNumber && item.end != p) {
+            if (item.end != p) {
                 keepChunk();
                 p = notANumber(lineStart, lineBegin, p, item.end, end, lineEnds + 1);
                 count = items_.size();
@@ -327,13 +319,12 @@ void TableScanner::scanRecords(const char* p, const char* const end) {
                 k = classAt(p);
                 continue;
             }
-            value = item.value;
-            p = item.end;
-            k = classAt(p);
         }
-        *out++ = value;
+        *out++ = item.value;
         ++count;
         // The delimiter: blanks, then at most one comma.
+        p = item.end;
+        k = classAt(p);
         while (k == Blank)
             k = classAt(++p);
         if (k == Comma)
