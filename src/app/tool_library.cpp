@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace tobu::app {
 
@@ -34,8 +35,12 @@ struct Library {
 const Library& toolLibrary() {
     static const Library library = [] {
         Library loaded;
-        for (const auto& place : libraryPlaces()) {
-            if (!std::filesystem::exists(place))
+        const std::vector<std::filesystem::path> places = libraryPlaces();
+        for (const auto& place : places) {
+            // A place that cannot be looked at (a folder without permission) is passed over
+            // like a missing one, not raised as an exception no caller expects.
+            std::error_code unseen;
+            if (!std::filesystem::exists(place, unseen))
                 continue;
             loaded.handle = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
             if (!loaded.handle)
@@ -43,9 +48,7 @@ const Library& toolLibrary() {
             return loaded;
         }
         loaded.failure = std::string(kLibraryName) + " is neither beside the program nor in " +
-                         (libraryPlaces().front().parent_path() / TOBU_TOOL_LIBRARY_FROM_BIN)
-                             .lexically_normal()
-                             .string();
+                         places.back().parent_path().lexically_normal().string();
         return loaded;
     }();
     return library;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 namespace tobu::test {
 namespace {
@@ -54,12 +55,20 @@ TEST(ToolLibrary, AToolThatCannotBeLoadedFailsItsButtonAndTheLauncherStays) {
     EXPECT_NE(registry.loaded("about"), nullptr);
 }
 
-// A program installed without its library says so in one line, whatever it was asked.
-TEST(ToolLibrary, AProgramWithoutItsLibraryRunsNoCommandAndSaysWhy) {
+// A program installed without its library says so in one line, whatever it was asked; so
+// does one beside which the library's name cannot even be looked at (a link to itself, whose
+// status the system refuses), rather than ending with an exception.
+class ProgramWithoutLibrary : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ProgramWithoutLibrary, RunsNoCommandAndSaysWhy) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString program = QDir(folder.path()).filePath(QStringLiteral("tobu"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(TOBU_EXECUTABLE), program));
+    if (GetParam()) {
+        const QString looped = QDir(folder.path()).filePath(QStringLiteral("libtobu_tools.so"));
+        ASSERT_TRUE(QFile::link(looped, looped));
+    }
     for (const char* argument : {"--version", "press"}) {
         QProcess process;
         process.start(program, {QString::fromLatin1(argument)});
@@ -75,6 +84,12 @@ TEST(ToolLibrary, AProgramWithoutItsLibraryRunsNoCommandAndSaysWhy) {
         EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ToolLibrary, ProgramWithoutLibrary, ::testing::Bool(),
+                         [](const auto& info) {
+                             return std::string(info.param ? "LinkToItselfBesideIt"
+                                                           : "NoneBesideIt");
+                         });
 
 } // namespace
 } // namespace tobu::test
