@@ -4,32 +4,50 @@
 //   tobu_bare_qt --first-frame             shows it and exits after its first paint
 //   tobu_bare_qt --first-frame --buttons   the same with the launcher's fourteen push
 //                                          buttons, bearing its captions in its fonts: what
-//                                          the text alone costs, without tobu's framework
+//                                          the text alone costs, without tobu's framework.
+//                                          It draws the launcher's first frame pixel for
+//                                          pixel (--save-frame FILE keeps it to compare).
+//   ... --buttons --installed-family       the same, asking for the Japanese caption's font
+//                                          as tobu does: only the first family of its list
+//                                          that this machine has
 //   tobu_bare_qt_linked ...                the same program, loading the libraries tobu links
 
 #include "first_frame.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QPushButton>
 #include <QWidget>
 #include <cstring>
 
 namespace {
 
-void addLauncherButtons(QWidget& window) {
+void addLauncherButtons(QWidget& window, bool installedFamily) {
     // The launcher's font: one family, as tobu's windows name it.
     QFont small(QStringLiteral("Liberation Sans"));
     small.setPointSizeF(8.0);
     QApplication::setFont(small);
-    const char* captions[] = {"Sig2",      "Triaxial",           "Sig3",    "Least",
-                              "Quadratic", "Reduced major axis", "Instron", "AV似非似非",
-                              "cfai",      "Permeability",       "Exit",    "About",
-                              "Envelope",  "Batch"};
+    // The captions as the launcher shows them: "Reduced major axis" on two lines, its button a
+    // pixel taller, and "Permeability" a pixel wider than the rest, where each caption has the
+    // room for its margins.
+    const char* captions[] = {
+        "Sig2",     "Triaxial",   "Sig3", "Least",        "Quadratic", "Reduced\nmajor axis",
+        "Instron",  "AV似非似非", "cfai", "Permeability", "Exit",      "About",
+        "Envelope", "Batch"};
     for (int i = 0; i < 14; ++i) {
         auto* button = new QPushButton(QString::fromUtf8(captions[i]), &window);
-        button->setGeometry(8 + (i % 2) * 80, 8 + (i / 2) * 32, 73, 25);
+        button->setGeometry(8 + (i % 2) * 80, 8 + (i / 2) * 32, i == 9 ? 74 : 73, i == 5 ? 26 : 25);
         if (i == 5) {
-            QFont font({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
+            QStringList families{QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")};
+            if (installedFamily) {
+                const QStringList installed = QFontDatabase::families();
+                for (const QString& family : families)
+                    if (installed.contains(family)) {
+                        families = QStringList{family};
+                        break;
+                    }
+            }
+            QFont font(families);
             font.setPointSizeF(7.5);
             button->setFont(font);
         }
@@ -41,9 +59,11 @@ void addLauncherButtons(QWidget& window) {
 int main(int argc, char** argv) {
     bool firstFrame = false;
     bool buttons = false;
+    bool installedFamily = false;
     for (int i = 1; i < argc; ++i) {
         firstFrame = firstFrame || std::strcmp(argv[i], "--first-frame") == 0;
         buttons = buttons || std::strcmp(argv[i], "--buttons") == 0;
+        installedFamily = installedFamily || std::strcmp(argv[i], "--installed-family") == 0;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
@@ -51,8 +71,8 @@ int main(int argc, char** argv) {
     window.setWindowTitle(QStringLiteral("bare"));
     window.resize(165, 240); // the launcher's size
     if (buttons)
-        addLauncherButtons(window);
-    QuitAfterFirstPaint quitter;
+        addLauncherButtons(window, installedFamily);
+    QuitAfterFirstPaint quitter(argc, argv);
     application.installEventFilter(&quitter);
     window.show();
     return firstFrame ? QApplication::exec() : 0;

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     tobu::ui::GuiDesktop desktop;
     tobu::ui::WindowRegistry registry(desktop, tobu::app::launcherCatalog());
     registry.show("Main");
-    QuitAfterFirstPaint quitter;
+    QuitAfterFirstPaint quitter(argc, argv);
     application.installEventFilter(&quitter);
     return QApplication::exec();
 }

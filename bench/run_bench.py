@@ -262,20 +262,43 @@ def reading_figures(report, tools, data, rounds):
     ])
 
 
+def same_first_frame(tools, argvs):
+    """Whether the programs draw the same first frame, pixel for pixel (PNG bytes as Qt writes
+    them): the bare program is a floor for the launcher only while it shows what the launcher
+    shows."""
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    frames = []
+    with tempfile.TemporaryDirectory() as folder:
+        for number, argv in enumerate(argvs):
+            path = os.path.join(folder, f"{number}.png")
+            subprocess.run(argv + ["--save-frame", path], check=True, capture_output=True,
+                           env=env)
+            with open(path, "rb") as frame:
+                frames.append(frame.read())
+    return all(frame == frames[0] for frame in frames)
+
+
 def startup_figures(report, tools, rounds):
+    buttons = [tools["bare"], "--first-frame", "--buttons"]
+    installed = buttons + ["--installed-family"]
     commands = [
         ("tobu press Main", [tools["tobu"], "press", "Main"]),
         ("bare Qt, show and exit", [tools["bare"]]),
         ("launcher to first frame", [tools["first_frame"]]),
         ("bare Qt to first frame", [tools["bare"], "--first-frame"]),
-        ("bare Qt with the launcher's 14 buttons, to first frame",
-         [tools["bare"], "--first-frame", "--buttons"]),
+        ("bare Qt with the launcher's 14 buttons, to first frame", buttons),
+        ("the same, asking for the installed family as tobu does", installed),
         ("the same, linked with tobu's libraries",
          [tools["bare_linked"], "--first-frame", "--buttons"]),
     ]
+    same = same_first_frame(tools, [[tools["first_frame"]], buttons, installed])
     runs = side_by_side(tools, commands, rounds * 2)
     summary = summarise(runs)
     report.add("### Start-up, offscreen")
+    report.add()
+    report.add("The bare program with the launcher's buttons draws the launcher's first frame "
+               "pixel for pixel: " + ("yes." if same else "NO: the ratios against it compare "
+                                      "different pictures."))
     report.add()
     report.table(HEADER,
                  whole_rows(summary, [label for label, _ in commands]))
@@ -287,6 +310,8 @@ def startup_figures(report, tools, rounds):
          "bare Qt with the launcher's 14 buttons, to first frame", "bare Qt to first frame"),
         ("launcher / bare Qt with its buttons, to first frame", "launcher to first frame",
          "bare Qt with the launcher's 14 buttons, to first frame"),
+        ("launcher / bare Qt with its buttons asking for the installed family",
+         "launcher to first frame", "the same, asking for the installed family as tobu does"),
         ("bare Qt with the buttons, linked with tobu's libraries / without",
          "the same, linked with tobu's libraries",
          "bare Qt with the launcher's 14 buttons, to first frame"),
@@ -296,11 +321,11 @@ def startup_figures(report, tools, rounds):
     report.goal("launcher to its first frame / bare Qt program, whole process",
                 paired_ratio(runs, "launcher to first frame", "bare Qt to first frame"), "≤ 1.3",
                 lambda r: r <= 1.3)
-    report.goal("launcher to its first frame / bare Qt program showing the same fourteen captions, "
-                "whole process",
+    report.goal("launcher to its first frame / bare Qt program showing the same fourteen captions "
+                "(the same frame), whole process",
                 paired_ratio(runs, "launcher to first frame",
                              "bare Qt with the launcher's 14 buttons, to first frame"), "≤ 1.0",
-                lambda r: r <= 1.0)
+                lambda r: same and r <= 1.0)
     report.goal("`tobu press Main` / bare Qt program showing a window, whole process",
                 paired_ratio(runs, "tobu press Main", "bare Qt, show and exit"), "≤ 1.3",
                 lambda r: r <= 1.3)

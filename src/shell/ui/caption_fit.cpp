@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
@@ -56,22 +57,42 @@ bool isChoice(const QWidget* control) {
 
 } // namespace
 
-void wrapButtonCaption(QPushButton* button) {
+QSize wrapButtonCaption(QPushButton* button) {
+    const QString caption = button->text();
+    if (caption.isEmpty())
+        return {};
     const QFontMetrics metrics(button->font());
-    if (button->height() < 2 * metrics.height())
-        return;
-    const int room = button->width() - 2 * buttonMargin(button);
-    if (metrics.horizontalAdvance(button->text()) <= room)
-        return;
+    const int margins = 2 * buttonMargin(button);
+    // A caption with line breaks of its own keeps them.
+    if (caption.contains(QLatin1Char('\n')))
+        return textBlock(metrics, caption) + QSize(margins, 4);
+    const int room = button->width() - margins;
+    const int oneLine = metrics.horizontalAdvance(caption);
+    if (oneLine <= room || button->height() < 2 * metrics.height() ||
+        !caption.contains(QLatin1Char(' ')))
+        return QSize(oneLine + margins, metrics.height() + 4);
+    // Each line's width is known once a word has been added to it; a line of one word is
+    // measured on its own only if no word follows on it.
     QStringList lines;
-    for (const QString& word : button->text().split(QLatin1Char(' '))) {
-        if (!lines.isEmpty() &&
-            metrics.horizontalAdvance(lines.back() + QLatin1Char(' ') + word) <= room)
-            lines.back() += QLatin1Char(' ') + word;
-        else
-            lines.push_back(word);
+    QList<int> widths;
+    for (const QString& word : caption.split(QLatin1Char(' '))) {
+        if (!lines.isEmpty()) {
+            const QString longer = lines.back() + QLatin1Char(' ') + word;
+            const int width = metrics.horizontalAdvance(longer);
+            if (width <= room) {
+                lines.back() = longer;
+                widths.back() = width;
+                continue;
+            }
+        }
+        lines.push_back(word);
+        widths.push_back(-1);
     }
+    int widest = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        widest = std::max(widest, widths[i] >= 0 ? widths[i] : metrics.horizontalAdvance(lines[i]));
     button->setText(lines.join(QLatin1Char('\n')));
+    return QSize(widest + margins, metrics.height() * static_cast<int>(lines.size()) + 4);
 }
 
 QFont windowFont() {
@@ -81,6 +102,14 @@ QFont windowFont() {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(8.0);
     return font;
+}
+
+QStringList familiesToAskFor(const QStringList& wanted, const QString& windowFamily) {
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : wanted)
+        if (installed.contains(family, Qt::CaseInsensitive))
+            return {family};
+    return wanted + QStringList{windowFamily};
 }
 
 QSize captionNeeds(const QWidget* control) {
@@ -194,7 +223,9 @@ void fitCaptions(QWidget* container) {
     for (QWidget* control : controls) {
         if (isFrame(control))
             fitCaptions(control);
-        const QSize needs = captionNeeds(control);
+        // A push button's caption is measured once, to wrap it and to fit it.
+        auto* button = qobject_cast<QPushButton*>(control);
+        const QSize needs = button ? wrapButtonCaption(button) : captionNeeds(control);
         const QSize now = control->size();
         if (needs.isEmpty() || (needs.width() <= now.width() && needs.height() <= now.height()))
             continue;

@@ -21,6 +21,13 @@ inline constexpr const char* kIndicatorOnly = "indicatorOnly";
 // were measured against, at 8 points.
 QFont windowFont();
 
+// The families a control that names its own fonts asks for: the first of them this machine
+// has, alone, with Qt's fallback for any glyph it lacks. Naming a missing family, or more than
+// one, makes Qt sort every installed font for fallbacks before the first caption is drawn,
+// and draws the same glyphs. Where none is installed under the name given, all of them and
+// then windowFamily, for Qt to match as best it can.
+QStringList familiesToAskFor(const QStringList& wanted, const QString& windowFamily);
+
 // The size the control needs to show its caption whole, in its own font: a label's text on
 // one line, a button's caption inside its margins, an option's or check box's indicator and
 // caption, a frame's title. Controls without a caption need nothing: an empty size.
@@ -31,13 +38,14 @@ QSize captionNeeds(const QWidget* control);
 QRect visiblePart(const QWidget* control);
 
 // A push button does not wrap its caption; one made tall enough for two lines gets its line
-// breaks where the words stop fitting, as the captions were laid out. A button too low for two
-// lines keeps its caption unmeasured.
-void wrapButtonCaption(QPushButton* button);
+// breaks where the words stop fitting, as the captions were laid out. Returns what the caption
+// needs then, as captionNeeds measures it, each line measured once.
+QSize wrapButtonCaption(QPushButton* button);
 
-// For every control under container (frames included) whose caption does not fit, tries the
-// needed size anchored at each corner of the control in turn and takes the first that stays
-// inside its parent and clear of every other control beside it.
+// Wraps the captions of the push buttons under container (frames included); then for every
+// control there whose caption does not fit, tries the needed size anchored at each corner of
+// the control in turn and takes the first that stays inside its parent and clear of every
+// other control beside it.
 void fitCaptions(QWidget* container);
 
 } // namespace tobu::ui

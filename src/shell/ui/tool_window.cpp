@@ -301,12 +301,10 @@ QWidget* ToolWindow::makeControl(const ControlEntry& control, QWidget* parent,
     if (control.fontPoints > 0.0) {
         QFont font = widget->font();
         if (!control.fontFamilies.isEmpty())
-            font.setFamilies(control.fontFamilies + QStringList{font.family()});
+            font.setFamilies(familiesToAskFor(control.fontFamilies, font.family()));
         font.setPointSizeF(control.fontPoints);
         widget->setFont(font);
     }
-    if (control.kind == ControlKind::CommandButton)
-        wrapButtonCaption(static_cast<QPushButton*>(widget));
     widget->setEnabled(control.enabled);
     return widget;
 }
