@@ -38,7 +38,8 @@ void addLauncherButtons(QWidget& window, bool installedFamily) {
         auto* button = new QPushButton(QString::fromUtf8(captions[i]), &window);
         button->setGeometry(8 + (i % 2) * 80, 8 + (i / 2) * 32, i == 9 ? 74 : 73, i == 5 ? 26 : 25);
         if (i == 5) {
-            QStringList families{QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")};
+            QStringList families{QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+                                 QStringLiteral("IPAPGothic")};
             if (installedFamily) {
                 const QStringList installed = QFontDatabase::families();
                 for (const QString& family : families)

@@ -69,7 +69,8 @@ TEST(FamiliesToAskFor, TheFirstInstalledFamilyAlone) {
 TEST(FamiliesToAskFor, TheJapaneseCaptionGetsTheFontItWouldHaveHad) {
     if (!QFontDatabase::hasFamily(QStringLiteral("IPAPGothic")))
         GTEST_SKIP() << "the IPA fonts are not installed";
-    const QStringList named{QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")};
+    const QStringList named{QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+                            QStringLiteral("IPAPGothic")};
     QFont before(named + QStringList{QStringLiteral("Liberation Sans")});
     QFont now(ui::familiesToAskFor(named, QStringLiteral("Liberation Sans")));
     before.setPointSizeF(7.5);
