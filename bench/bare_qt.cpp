@@ -7,9 +7,11 @@
 //                                          the text alone costs, without tobu's framework.
 //                                          It draws the launcher's first frame pixel for
 //                                          pixel (--save-frame FILE keeps it to compare).
-//   ... --buttons --installed-family       the same, asking for the Japanese caption's font
-//                                          as tobu does: only the first family of its list
-//                                          that this machine has
+//   ... --buttons --fonts-as-tobu          the same, asking for the Japanese fonts as tobu
+//                                          does: "Reduced major axis" in the first Japanese
+//                                          family this machine has, alone, and the same
+//                                          family named after Liberation Sans for the
+//                                          Japanese characters of "AV似非似非"
 //   tobu_bare_qt_linked ...                the same program, loading the libraries tobu links
 
 #include "first_frame.h"
@@ -22,7 +24,16 @@
 
 namespace {
 
-void addLauncherButtons(QWidget& window, bool installedFamily) {
+// The first of families this machine has; none: empty.
+QString firstInstalled(const QStringList& families) {
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : families)
+        if (installed.contains(family))
+            return family;
+    return {};
+}
+
+void addLauncherButtons(QWidget& window, bool fontsAsTobu) {
     // The launcher's font: one family, as tobu's windows name it.
     QFont small(QStringLiteral("Liberation Sans"));
     small.setPointSizeF(8.0);
@@ -34,22 +45,20 @@ void addLauncherButtons(QWidget& window, bool installedFamily) {
         "Sig2",     "Triaxial",   "Sig3", "Least",        "Quadratic", "Reduced\nmajor axis",
         "Instron",  "AV似非似非", "cfai", "Permeability", "Exit",      "About",
         "Envelope", "Batch"};
+    const QStringList japanese{QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+                               QStringLiteral("IPAPGothic")};
+    const QString installed = fontsAsTobu ? firstInstalled(japanese) : QString();
     for (int i = 0; i < 14; ++i) {
         auto* button = new QPushButton(QString::fromUtf8(captions[i]), &window);
         button->setGeometry(8 + (i % 2) * 80, 8 + (i / 2) * 32, i == 9 ? 74 : 73, i == 5 ? 26 : 25);
         if (i == 5) {
-            QStringList families{QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
-                                 QStringLiteral("IPAPGothic")};
-            if (installedFamily) {
-                const QStringList installed = QFontDatabase::families();
-                for (const QString& family : families)
-                    if (installed.contains(family)) {
-                        families = QStringList{family};
-                        break;
-                    }
-            }
-            QFont font(families);
+            QFont font(installed.isEmpty() ? japanese : QStringList{installed});
             font.setPointSizeF(7.5);
+            button->setFont(font);
+        }
+        if (i == 7 && !installed.isEmpty()) {
+            QFont font({small.family(), installed});
+            font.setPointSizeF(8.0);
             button->setFont(font);
         }
     }
@@ -60,11 +69,11 @@ void addLauncherButtons(QWidget& window, bool installedFamily) {
 int main(int argc, char** argv) {
     bool firstFrame = false;
     bool buttons = false;
-    bool installedFamily = false;
+    bool fontsAsTobu = false;
     for (int i = 1; i < argc; ++i) {
         firstFrame = firstFrame || std::strcmp(argv[i], "--first-frame") == 0;
         buttons = buttons || std::strcmp(argv[i], "--buttons") == 0;
-        installedFamily = installedFamily || std::strcmp(argv[i], "--installed-family") == 0;
+        fontsAsTobu = fontsAsTobu || std::strcmp(argv[i], "--fonts-as-tobu") == 0;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
@@ -72,7 +81,7 @@ int main(int argc, char** argv) {
     window.setWindowTitle(QStringLiteral("bare"));
     window.resize(165, 240); // the launcher's size
     if (buttons)
-        addLauncherButtons(window, installedFamily);
+        addLauncherButtons(window, fontsAsTobu);
     QuitAfterFirstPaint quitter(argc, argv);
     application.installEventFilter(&quitter);
     window.show();

@@ -280,18 +280,18 @@ def same_first_frame(tools, argvs):
 
 def startup_figures(report, tools, rounds):
     buttons = [tools["bare"], "--first-frame", "--buttons"]
-    installed = buttons + ["--installed-family"]
+    as_tobu = buttons + ["--fonts-as-tobu"]
     commands = [
         ("tobu press Main", [tools["tobu"], "press", "Main"]),
         ("bare Qt, show and exit", [tools["bare"]]),
         ("launcher to first frame", [tools["first_frame"]]),
         ("bare Qt to first frame", [tools["bare"], "--first-frame"]),
         ("bare Qt with the launcher's 14 buttons, to first frame", buttons),
-        ("the same, asking for the installed family as tobu does", installed),
+        ("the same, asking for the Japanese fonts as tobu does", as_tobu),
         ("the same, linked with tobu's libraries",
          [tools["bare_linked"], "--first-frame", "--buttons"]),
     ]
-    same = same_first_frame(tools, [[tools["first_frame"]], buttons, installed])
+    same = same_first_frame(tools, [[tools["first_frame"]], buttons, as_tobu])
     runs = side_by_side(tools, commands, rounds * 2)
     summary = summarise(runs)
     report.add("### Start-up, offscreen")
@@ -310,8 +310,8 @@ def startup_figures(report, tools, rounds):
          "bare Qt with the launcher's 14 buttons, to first frame", "bare Qt to first frame"),
         ("launcher / bare Qt with its buttons, to first frame", "launcher to first frame",
          "bare Qt with the launcher's 14 buttons, to first frame"),
-        ("launcher / bare Qt with its buttons asking for the installed family",
-         "launcher to first frame", "the same, asking for the installed family as tobu does"),
+        ("launcher / bare Qt with its buttons asking for the Japanese fonts as tobu does",
+         "launcher to first frame", "the same, asking for the Japanese fonts as tobu does"),
         ("bare Qt with the buttons, linked with tobu's libraries / without",
          "the same, linked with tobu's libraries",
          "bare Qt with the launcher's 14 buttons, to first frame"),

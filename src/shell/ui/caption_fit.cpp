@@ -55,6 +55,23 @@ bool isChoice(const QWidget* control) {
     return qobject_cast<const QRadioButton*>(control) || qobject_cast<const QCheckBox*>(control);
 }
 
+// The first of families the font database lists, by name in any case; none: empty.
+QString firstInstalled(const QStringList& families) {
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : families)
+        if (installed.contains(family, Qt::CaseInsensitive))
+            return family;
+    return {};
+}
+
+bool holdsJapanese(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const QChar::Script script = c.script();
+        return script == QChar::Script_Han || script == QChar::Script_Hiragana ||
+               script == QChar::Script_Katakana;
+    });
+}
+
 } // namespace
 
 QSize wrapButtonCaption(QPushButton* button) {
@@ -105,11 +122,24 @@ QFont windowFont() {
 }
 
 QStringList familiesToAskFor(const QStringList& wanted, const QString& windowFamily) {
-    const QStringList installed = QFontDatabase::families();
-    for (const QString& family : wanted)
-        if (installed.contains(family, Qt::CaseInsensitive))
-            return {family};
-    return wanted + QStringList{windowFamily};
+    const QString family = firstInstalled(wanted);
+    if (family.isEmpty())
+        return wanted + QStringList{windowFamily};
+    return {family};
+}
+
+QStringList japaneseFamilies() {
+    return {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+            QStringLiteral("IPAPGothic")};
+}
+
+QFont captionFont(QFont font, const QString& caption) {
+    if (!holdsJapanese(caption) || font.families().size() > 1)
+        return font;
+    const QString japanese = firstInstalled(japaneseFamilies());
+    if (!japanese.isEmpty() && japanese.compare(font.family(), Qt::CaseInsensitive) != 0)
+        font.setFamilies({font.family(), japanese});
+    return font;
 }
 
 QSize captionNeeds(const QWidget* control) {

@@ -28,6 +28,17 @@ QFont windowFont();
 // then windowFamily, for Qt to match as best it can.
 QStringList familiesToAskFor(const QStringList& wanted, const QString& windowFamily);
 
+// The Japanese fonts, first choice first: the Windows font the captions were laid out in,
+// under its Japanese name and the English one a font database lists it by, then the IPA font
+// that stands in for it elsewhere.
+QStringList japaneseFamilies();
+
+// The font of a control whose caption holds Japanese characters: its own family, then the
+// first Japanese family this machine has for the glyphs its own lacks. Left to Qt, that
+// fallback is found by sorting every installed font and may be a second Japanese font, loaded
+// beside the one another caption asks for. Any other caption keeps font as it is.
+QFont captionFont(QFont font, const QString& caption);
+
 // The size the control needs to show its caption whole, in its own font: a label's text on
 // one line, a button's caption inside its margins, an option's or check box's indicator and
 // caption, a frame's title. Controls without a caption need nothing: an empty size.

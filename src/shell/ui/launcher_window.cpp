@@ -1,5 +1,6 @@
 #include "shell/ui/launcher_window.h"
 
+#include "shell/ui/caption_fit.h"
 #include "shell/ui/tool_window.h"
 #include "shell/ui/window_registry.h"
 
@@ -75,12 +76,8 @@ std::unique_ptr<ToolWindow> buildLauncher(WindowRegistry& registry) {
     for (const auto& b : kButtons) {
         ControlEntry control =
             button(b.name, QString::fromUtf8(b.caption), b.left, b.top, b.width, b.height);
-        // The Windows font under its Japanese name and its English one (the name a font
-        // database lists it by), then the IPA font that stands in for it elsewhere.
         if (std::string(b.name) == "Command9")
-            control.font({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
-                          QStringLiteral("IPAPGothic")},
-                         7.5);
+            control.font(japaneseFamilies(), 7.5);
         // A tool that is not part of this build stays disabled: no placeholder windows.
         if (b.opens && !registry.knows(b.opens))
             control.disabled();

@@ -305,6 +305,11 @@ QWidget* ToolWindow::makeControl(const ControlEntry& control, QWidget* parent,
         font.setPointSizeF(control.fontPoints);
         widget->setFont(font);
     }
+    if (control.fontFamilies.isEmpty()) {
+        const QFont font = captionFont(widget->font(), control.text);
+        if (font.families() != widget->font().families())
+            widget->setFont(font);
+    }
     widget->setEnabled(control.enabled);
     return widget;
 }
