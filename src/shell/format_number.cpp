@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
+#include <limits>
 #include <optional>
 
 namespace tobu::shell {
@@ -299,22 +301,49 @@ std::uint64_t directFigure(double value, int significant, const Pattern& pattern
 // The longest text writeFixed writes: a sign, 19 integer digits, the point and 18 decimals.
 constexpr std::size_t fixedRoom = 48;
 
+// Writes the last `count` digits of figure before `end`, two a division by a constant, and
+// takes them off it; once the figure is spent the rest are zeros. Returns where they start.
+// Most figures of a plot file fit 32 bits, whose divisions are the cheaper.
+template <class Unsigned> char* takeDecimals(char* end, Unsigned& figure, int count) {
+    for (; count >= 2 && figure != 0; count -= 2) {
+        const auto pair = static_cast<std::size_t>(figure % 100) * 2;
+        figure /= 100;
+        *--end = digitPairs[pair + 1];
+        *--end = digitPairs[pair];
+    }
+    if (figure != 0 && count == 1) {
+        *--end = static_cast<char>('0' + figure % 10);
+        figure /= 10;
+    } else if (figure == 0) {
+        end -= count;
+        std::memset(end, '0', static_cast<std::size_t>(count));
+    }
+    return end;
+}
+
 // Writes a figure by a fixed pattern so that it ends at `end`, and returns where it starts.
+// The decimals come off the figure's end; what is left is the integer part.
 char* writeFixed(std::uint64_t figure, bool negative, const Pattern& pattern, char* end) {
-    const auto [integerPart, decimalPart] = dividedByPowerOfTen(figure, pattern.decimals);
-    std::uint64_t fraction = decimalPart;
-    char* start = end;
     int decimals = pattern.decimals;
-    while (decimals > pattern.fixedDecimals && fraction % 10 == 0) {
-        fraction /= 10;
+    // Zeros at the end beyond the pattern's fixed decimals are not shown; the figure's last
+    // digits are the fraction's.
+    while (decimals > pattern.fixedDecimals && figure % 10 == 0) {
+        figure /= 10;
         --decimals;
     }
+    char* start = end;
     if (pattern.point) {
-        start = writeDigits(start, fraction, decimals);
+        if (figure <= std::numeric_limits<std::uint32_t>::max()) {
+            auto small = static_cast<std::uint32_t>(figure);
+            start = takeDecimals(start, small, decimals);
+            figure = small;
+        } else {
+            start = takeDecimals(start, figure, decimals);
+        }
         *--start = '.';
     }
-    if (integerPart != 0)
-        start = writeDigits(start, integerPart, 1);
+    if (figure != 0)
+        start = writeDigits(start, figure, 1);
     else if (pattern.zeroBeforePoint)
         *--start = '0';
     if (negative)
