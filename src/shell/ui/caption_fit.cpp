@@ -211,14 +211,39 @@ QRect visiblePart(const QWidget* control) {
 
 namespace {
 
-bool isClear(const QWidget* control, const QList<QWidget*>& siblings) {
-    const QRect seen = visiblePart(control);
-    return std::none_of(siblings.begin(), siblings.end(), [&](const QWidget* other) {
-        // A frame is a box other controls stay out of, not only its title.
-        return other != control &&
-               (isFrame(other) ? other->geometry() : visiblePart(other)).intersects(seen);
-    });
-}
+// The parts of the controls side by side in one container that other controls must stay out
+// of: a frame's whole box, for anything else the part that shows something. Each is worked
+// out once (a label's is a text layout) and again only when its control moves.
+class Occupied {
+public:
+    explicit Occupied(const QList<QWidget*>& controls) : controls_(controls) {
+        parts_.reserve(static_cast<std::size_t>(controls.size()));
+        for (const QWidget* control : controls)
+            parts_.push_back(partOf(control));
+    }
+
+    // Whether the part of controls[index] that shows something overlaps no other's.
+    bool isClear(qsizetype index) const {
+        const QRect seen = visiblePart(controls_[index]);
+        for (qsizetype other = 0; other < controls_.size(); ++other)
+            if (other != index && parts_[static_cast<std::size_t>(other)].intersects(seen))
+                return false;
+        return true;
+    }
+
+    // After controls[index] has moved.
+    void moved(qsizetype index) {
+        parts_[static_cast<std::size_t>(index)] = partOf(controls_[index]);
+    }
+
+private:
+    static QRect partOf(const QWidget* control) {
+        return isFrame(control) ? control->geometry() : visiblePart(control);
+    }
+
+    const QList<QWidget*>& controls_;
+    std::vector<QRect> parts_;
+};
 
 // The size anchored at the control's corners: growing right and down first, then left or up.
 std::array<QRect, 4> anchoredAtCorners(const QRect& now, const QSize& size) {
@@ -230,17 +255,20 @@ std::array<QRect, 4> anchoredAtCorners(const QRect& now, const QSize& size) {
     };
 }
 
-// Moves control to the first of the places that keeps it inside its parent and clear of every
-// other control there. Returns whether one was found.
-bool growIntoFreeSpace(QWidget* control, const QList<QWidget*>& siblings,
+// Moves controls[index] to the first of the places that keeps it inside its parent and clear
+// of every other control there. Returns whether one was found.
+bool growIntoFreeSpace(const QList<QWidget*>& controls, qsizetype index, Occupied& occupied,
                        const std::vector<QRect>& places) {
+    QWidget* control = controls[index];
     const QRect now = control->geometry();
     for (const QRect& grown : places) {
         if (!control->parentWidget()->rect().contains(grown))
             continue;
         control->setGeometry(grown);
-        if (isClear(control, siblings))
+        if (occupied.isClear(index)) {
+            occupied.moved(index);
             return true;
+        }
         control->setGeometry(now);
     }
     return false;
@@ -250,7 +278,9 @@ bool growIntoFreeSpace(QWidget* control, const QList<QWidget*>& siblings,
 
 void fitCaptions(QWidget* container) {
     const QList<QWidget*> controls = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (QWidget* control : controls) {
+    Occupied occupied(controls);
+    for (qsizetype index = 0; index < controls.size(); ++index) {
+        QWidget* control = controls[index];
         if (isFrame(control))
             fitCaptions(control);
         // A push button's caption is measured once, to wrap it and to fit it.
@@ -273,21 +303,23 @@ void fitCaptions(QWidget* container) {
         if (label && label->minimumSizeHint().width() <= control->width())
             places.push_back(anchoredAtCorners(control->geometry(), wrapped)[0]);
         places.insert(places.end(), corners.begin() + 2, corners.end());
-        growIntoFreeSpace(control, controls, places);
+        growIntoFreeSpace(controls, index, occupied, places);
     }
     // Boxes rounded from twips to pixels may touch by a pixel or two: the later control
     // steps aside when it can.
-    for (QWidget* control : controls) {
-        if (isClear(control, controls))
+    for (qsizetype index = 0; index < controls.size(); ++index) {
+        if (occupied.isClear(index))
             continue;
+        QWidget* control = controls[index];
         const QPoint at = control->pos();
         for (const QPoint step : {QPoint(0, 1), QPoint(0, -1), QPoint(0, 2), QPoint(0, -2),
                                   QPoint(1, 0), QPoint(-1, 0), QPoint(2, 0), QPoint(-2, 0)}) {
             control->move(at + step);
-            if (container->rect().contains(control->geometry()) && isClear(control, controls))
+            if (container->rect().contains(control->geometry()) && occupied.isClear(index))
                 break;
             control->move(at);
         }
+        occupied.moved(index);
     }
 }
 
