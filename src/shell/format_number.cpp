@@ -258,6 +258,30 @@ constexpr auto halfUnits = [] {
     return halves;
 }();
 
+// The figure of a pattern that keeps `lastPlace` more places than the significant digits
+// have: the digits, |value| × 10^k rounded to a whole number (k = decimals − lastPlace, held
+// exactly as hi + lo), then lastPlace zeros. Where the value lies at or next to a half the
+// rounding of a tie decides, and where it has a digit fewer than reckoned (the estimate of
+// its first digit can be one too high) the place rounded at is wrong: noFigure for both.
+std::uint64_t digitsThenZeros(double magnitude, int significant, int lastPlace,
+                              const Pattern& pattern) {
+    const int k = pattern.decimals - lastPlace;
+    if (k < 0 || k > maxDoublePowerOfTen || significant + lastPlace > maxWholeDigits)
+        return noFigure;
+    const double scale = doublePowersOfTen[static_cast<std::size_t>(k)];
+    const double hi = magnitude * scale;
+    const double lo = productError(magnitude, scale, hi);
+    // hi < 10^significant ≤ 10^17 < 2^63: the conversion truncates, which is the floor.
+    const double whole = static_cast<double>(static_cast<std::uint64_t>(hi));
+    const double fraction = (hi - whole) + lo; // may fall just below 0 or reach 1
+    if (std::fabs(fraction - 0.5) <= 0x1p-50)
+        return noFigure;
+    const std::uint64_t digits = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    if (digits < powersOfTen[significant - 1])
+        return noFigure;
+    return digits * powersOfTen[lastPlace];
+}
+
 // The figure straight from the value, without its significant digits, where they cannot
 // change it. The digits move the value by at most half a unit of their last place, which
 // is at most `shift` = 10^(e + 1 + decimals − significant) / 2 in units of the figure, e the
@@ -284,7 +308,9 @@ std::uint64_t directFigure(double value, int significant, const Pattern& pattern
                          magnitude * doublePowersOfTen[static_cast<std::size_t>(-above)] < 1.0;
     const int firstDigitAtMost = below ? estimate : above;
     const int lastPlace = firstDigitAtMost + 1 + pattern.decimals - significant;
-    if (lastPlace > 0 || -lastPlace >= maxWholeDigits)
+    if (lastPlace > 0)
+        return digitsThenZeros(magnitude, significant, lastPlace, pattern);
+    if (-lastPlace >= maxWholeDigits)
         return noFigure;
     const double scale = doublePowersOfTen[static_cast<std::size_t>(pattern.decimals)];
     const double hi = magnitude * scale;
