@@ -148,15 +148,22 @@ constexpr char digitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// Writes the last two digits of value before end and takes them off it; returns where they
+// start. Two digits a division: a plot file writes millions.
+template <class Unsigned> char* takePair(char* end, Unsigned& value) {
+    const auto pair = static_cast<std::size_t>(value % 100) * 2;
+    value /= 100;
+    *--end = digitPairs[pair + 1];
+    *--end = digitPairs[pair];
+    return end;
+}
+
 // Writes value's digits (at most 20), at least `atLeast` of them with zeros in front, before
-// end, and returns where they start. Two digits a division: a plot file writes millions.
+// end, and returns where they start.
 char* writeDigits(char* end, std::uint64_t value, int atLeast) {
     int written = 0;
     while (value >= 100 || (atLeast - written >= 3 && value != 0)) {
-        const auto pair = static_cast<std::size_t>(value % 100) * 2;
-        value /= 100;
-        *--end = digitPairs[pair + 1];
-        *--end = digitPairs[pair];
+        end = takePair(end, value);
         written += 2;
     }
     while (value != 0 || written < atLeast) {
@@ -331,12 +338,8 @@ constexpr std::size_t fixedRoom = 48;
 // takes them off it; once the figure is spent the rest are zeros. Returns where they start.
 // Most figures of a plot file fit 32 bits, whose divisions are the cheaper.
 template <class Unsigned> char* takeDecimals(char* end, Unsigned& figure, int count) {
-    for (; count >= 2 && figure != 0; count -= 2) {
-        const auto pair = static_cast<std::size_t>(figure % 100) * 2;
-        figure /= 100;
-        *--end = digitPairs[pair + 1];
-        *--end = digitPairs[pair];
-    }
+    for (; count >= 2 && figure != 0; count -= 2)
+        end = takePair(end, figure);
     if (figure != 0 && count == 1) {
         *--end = static_cast<char>('0' + figure % 10);
         figure /= 10;

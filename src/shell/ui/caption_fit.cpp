@@ -34,6 +34,12 @@ int buttonMargin(const QWidget* button) {
            button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
 }
 
+// What a push button's caption of that size needs: its margin either side, and a little room
+// above and below.
+QSize buttonNeeds(const QWidget* button, QSize text) {
+    return text + QSize(2 * buttonMargin(button), 4);
+}
+
 QRect groupTitle(const QGroupBox* box) {
     QStyleOptionGroupBox option;
     option.initFrom(box);
@@ -79,15 +85,14 @@ QSize wrapButtonCaption(QPushButton* button) {
     if (caption.isEmpty())
         return {};
     const QFontMetrics metrics(button->font());
-    const int margins = 2 * buttonMargin(button);
     // A caption with line breaks of its own keeps them.
     if (caption.contains(QLatin1Char('\n')))
-        return textBlock(metrics, caption) + QSize(margins, 4);
-    const int room = button->width() - margins;
+        return buttonNeeds(button, textBlock(metrics, caption));
+    const int room = button->width() - 2 * buttonMargin(button);
     const int oneLine = metrics.horizontalAdvance(caption);
     if (oneLine <= room || button->height() < 2 * metrics.height() ||
         !caption.contains(QLatin1Char(' ')))
-        return QSize(oneLine + margins, metrics.height() + 4);
+        return buttonNeeds(button, {oneLine, metrics.height()});
     // Each line's width is known once a word has been added to it; a line of one word is
     // measured on its own only if no word follows on it.
     QStringList lines;
@@ -109,7 +114,7 @@ QSize wrapButtonCaption(QPushButton* button) {
     for (qsizetype i = 0; i < lines.size(); ++i)
         widest = std::max(widest, widths[i] >= 0 ? widths[i] : metrics.horizontalAdvance(lines[i]));
     button->setText(lines.join(QLatin1Char('\n')));
-    return QSize(widest + margins, metrics.height() * static_cast<int>(lines.size()) + 4);
+    return buttonNeeds(button, {widest, metrics.height() * static_cast<int>(lines.size())});
 }
 
 QFont windowFont() {
@@ -156,7 +161,7 @@ QSize captionNeeds(const QWidget* control) {
         if (button->text().isEmpty())
             return {};
         const QSize text = textBlock(metrics, button->text());
-        return text + QSize(2 * buttonMargin(button), 4);
+        return buttonNeeds(button, text);
     }
     if (isChoice(control)) {
         const auto* choice = static_cast<const QAbstractButton*>(control);
