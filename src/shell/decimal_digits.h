@@ -29,6 +29,18 @@ constexpr auto doublePowersOfTen = [] {
     return powers;
 }();
 
+// Powers of ten that a uint64 holds, 10^0 to 10^19.
+constexpr int maxWholePowerOfTen = 19;
+constexpr auto wholePowersOfTen = [] {
+    std::array<std::uint64_t, maxWholePowerOfTen + 1> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
 // a·b − p exactly, for p = a·b rounded (Dekker's product: each factor split into halves of
 // 26 bits, whose products are exact), where nothing overflows or underflows. A fused
 // multiply-add would give it in one step, but without one in the processor's baseline it is

@@ -121,27 +121,7 @@ std::string scientific(DecimalDigits number, const Pattern& pattern) {
     return text;
 }
 
-constexpr std::uint64_t powersOfTen[] = {1ull,
-                                         10ull,
-                                         100ull,
-                                         1000ull,
-                                         10000ull,
-                                         100000ull,
-                                         1000000ull,
-                                         10000000ull,
-                                         100000000ull,
-                                         1000000000ull,
-                                         10000000000ull,
-                                         100000000000ull,
-                                         1000000000000ull,
-                                         10000000000000ull,
-                                         100000000000000ull,
-                                         1000000000000000ull,
-                                         10000000000000000ull,
-                                         100000000000000000ull,
-                                         1000000000000000000ull,
-                                         10000000000000000000ull};
-constexpr int maxWholeDigits = 19; // 10^19 is the largest power of ten a uint64 holds
+constexpr int maxWholeDigits = maxWholePowerOfTen;
 
 constexpr char digitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
@@ -246,12 +226,12 @@ std::uint64_t figureOfDigits(const WholeDigits& number, int significant, const P
     if (shift <= 0) {
         if (keep > maxWholeDigits)
             return noFigure;
-        return number.whole * powersOfTen[-shift];
+        return number.whole * wholePowersOfTen[-shift];
     }
     if (shift > significant)
         return 0;
     const auto [kept, dropped] = dividedByPowerOfTen(number.whole, shift);
-    return kept + (dropped >= powersOfTen[shift] / 2 ? 1 : 0);
+    return kept + (dropped >= wholePowersOfTen[shift] / 2 ? 1 : 0);
 }
 
 // 0.5 / 10^k for k = 0..18.
@@ -284,9 +264,9 @@ std::uint64_t digitsThenZeros(double magnitude, int significant, int lastPlace,
     if (std::fabs(fraction - 0.5) <= 0x1p-50)
         return noFigure;
     const std::uint64_t digits = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
-    if (digits < powersOfTen[significant - 1])
+    if (digits < wholePowersOfTen[significant - 1])
         return noFigure;
-    return digits * powersOfTen[lastPlace];
+    return digits * wholePowersOfTen[lastPlace];
 }
 
 // The figure straight from the value, without its significant digits, where they cannot

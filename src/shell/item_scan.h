@@ -9,6 +9,8 @@
 // the decimal written, correctly rounded to a Single, as textToSingle reads it (a value too
 // small for a Single is 0). Nothing here allocates or reads the locale.
 
+#include "shell/decimal_digits.h"
+
 #include <array>
 #include <bit>
 #include <charconv>
@@ -159,47 +161,18 @@ inline bool isTooLargeForSingle(const char* p, const char* end) {
     return exponent + written >= 0;
 }
 
-// The usual data item, a decimal of at most fifteen digits without exponent, converted the
-// way fast number parsers do (Clinger's fast path): its digits as a whole number and the
-// power of ten are both exact Doubles, so the one division gives the Double nearest to the
-// item. Every point halfway between two Singles is a Double too, so that Double lies on the
-// same side of each of them as the item itself, and rounding it to a Single gives the Single
-// nearest to the item -- unless it lands on a halfway point exactly, which is left to
-// from_chars with everything else (more digits, an exponent, text that is not a number).
-// The result is the very value from_chars gives.
-template <Ends ends = Ends::Checked>
-inline bool parseShortDecimal(const char* q, const char* end, float& value, const char*& stop) {
-    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+// The value of a decimal of at most fifteen digits without exponent, given as its digits
+// read as a whole number and the count of them after the full stop, converted the way fast
+// number parsers do (Clinger's fast path): the whole number and the power of ten are both
+// exact Doubles, so the one division gives the Double nearest to the decimal. Every point
+// halfway between two Singles is a Double too, so that Double lies on the same side of each
+// of them as the decimal itself, and rounding it to a Single gives the Single nearest to the
+// decimal -- unless it lands on a halfway point exactly: then it returns false, and the text
+// is left to from_chars. The result is the very value from_chars gives.
+inline bool shortDecimalValue(std::uint64_t digits, std::size_t decimals, float& value) {
     static constexpr double inversePowersOfTen[] = {1e0,   1e-1,  1e-2,  1e-3, 1e-4,  1e-5,
                                                     1e-6,  1e-7,  1e-8,  1e-9, 1e-10, 1e-11,
                                                     1e-12, 1e-13, 1e-14, 1e-15};
-    // Fifteen digits stay below 2^53; the count is checked once, after the digits.
-    constexpr std::size_t exactDigits = 15;
-    std::uint64_t digits = 0;
-    // Adds the digits from r on to digits; where they stop.
-    const auto addDigits = [end, &digits](const char* r) {
-        for (; before<ends>(r, end); ++r) {
-            const unsigned digit = static_cast<unsigned char>(*r) - unsigned{'0'};
-            if (digit > 9)
-                break;
-            digits = digits * 10 + digit;
-        }
-        return r;
-    };
-    const char* r = addDigits(q);
-    const std::ptrdiff_t wholeDigits = r - q;
-    std::ptrdiff_t decimals = 0;
-    if (before<ends>(r, end) && *r == '.') {
-        const char* first = ++r;
-        r = addDigits(first);
-        decimals = r - first;
-    }
-    // One comparison for none and too many: no digits wraps round to the largest count.
-    if (static_cast<std::size_t>(wholeDigits + decimals) - 1 >= exactDigits ||
-        (before<ends>(r, end) && !isItemEnd(*r)))
-        return false;
-    stop = r;
     // Signed, so that the conversions need no step for the top bit: fifteen digits are far
     // below it.
     const auto exact = static_cast<std::int64_t>(digits);
@@ -225,10 +198,46 @@ inline bool parseShortDecimal(const char* q, const char* end, float& value, cons
         value = static_cast<float>(scaled);
         return true;
     }
-    const double nearest = whole / powersOfTen[decimals];
+    const double nearest = whole / doublePowersOfTen[decimals];
     if ((std::bit_cast<std::uint64_t>(nearest) & droppedBits) == halfway)
         return false;
     value = static_cast<float>(nearest);
+    return true;
+}
+
+// The usual data item: a decimal of at most fifteen digits without exponent, read digit by
+// digit and converted by shortDecimalValue. Everything else (more digits, an exponent, text
+// that is not a number, a halfway point) is left to from_chars.
+template <Ends ends = Ends::Checked>
+inline bool parseShortDecimal(const char* q, const char* end, float& value, const char*& stop) {
+    // Fifteen digits stay below 2^53; the count is checked once, after the digits.
+    constexpr std::size_t exactDigits = 15;
+    std::uint64_t digits = 0;
+    // Adds the digits from r on to digits; where they stop.
+    const auto addDigits = [end, &digits](const char* r) {
+        for (; before<ends>(r, end); ++r) {
+            const unsigned digit = static_cast<unsigned char>(*r) - unsigned{'0'};
+            if (digit > 9)
+                break;
+            digits = digits * 10 + digit;
+        }
+        return r;
+    };
+    const char* r = addDigits(q);
+    const std::ptrdiff_t wholeDigits = r - q;
+    std::ptrdiff_t decimals = 0;
+    if (before<ends>(r, end) && *r == '.') {
+        const char* first = ++r;
+        r = addDigits(first);
+        decimals = r - first;
+    }
+    // One comparison for none and too many: no digits wraps round to the largest count.
+    if (static_cast<std::size_t>(wholeDigits + decimals) - 1 >= exactDigits ||
+        (before<ends>(r, end) && !isItemEnd(*r)))
+        return false;
+    if (!shortDecimalValue(digits, static_cast<std::size_t>(decimals), value))
+        return false;
+    stop = r;
     return true;
 }
 

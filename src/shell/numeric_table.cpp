@@ -2,6 +2,7 @@
 
 #include "shell/item_scan.h"
 #include "shell/large_pages.h"
+#include "shell/line_shape.h"
 #include "shell/numeric_file.h"
 #include "shell/run_time_error.h"
 
@@ -129,6 +130,11 @@ private:
     };
 
     [[gnu::noinline]] const char* scanLeadingLine(const char* p, const char* end);
+    // Whether learning a shape paid: the line after it matched.
+    void shapeLearnt(bool paid) {
+        shapeFailures_ = paid ? 0 : std::min(shapeFailures_ + 1, 6u);
+        linesBeforeLearning_ = (std::size_t{1} << shapeFailures_) - 1;
+    }
     template <item_scan::Ends ends> void scanRecords(const char* p, const char* end);
     // Appends the items the loop has gathered.
     [[gnu::noinline]] void keep(const float* first, const float* last) {
@@ -167,6 +173,14 @@ private:
     std::optional<Suspect> suspect_;
     std::size_t endMarkLine_ = 0; // the line of an end-of-file mark; 0 before one
     bool stopped_ = false;
+    // The shape of an ordinary line the loop read, for reading the lines after it whole. A
+    // file whose lines keep changing shape would learn one at every line for nothing: each
+    // time a line gives no shape, or the line after it does not match the one it gave, the
+    // loop lets twice as many lines pass (up to 63) before it learns again.
+    LineShape shape_;
+    bool shapeUntried_ = false; // learnt from the last line, not yet tried on the next
+    unsigned shapeFailures_ = 0;
+    std::size_t linesBeforeLearning_ = 0;
 };
 
 void TableScanner::scan(std::string_view piece) {
@@ -270,6 +284,37 @@ void TableScanner::scanRecords(const char* p, const char* const end) {
         return item_scan::before<ends>(at, end) ? item_scan::classOf(*at)
                                                 : static_cast<unsigned char>(LineFeed);
     };
+    // Lines of the learnt shape go whole, as long as they fit the array and stay below the
+    // limit and the items a line end watches for.
+    const auto readShapedLines = [&] {
+        if (!shape_.known() || count >= watchItems)
+            return;
+        const std::size_t room =
+            std::min(static_cast<std::size_t>(stopAt - out), watchItems - count - 1);
+        if (room < width || end - p < static_cast<std::ptrdiff_t>(LineShape::bytesNeeded))
+            return;
+        const std::size_t lines = shape_.readLines(p, end, out, room / width);
+        if (std::exchange(shapeUntried_, false))
+            shapeLearnt(lines != 0);
+        if (lines == 0)
+            return;
+        p += lines * shape_.lineBytes();
+        out += lines * width;
+        count += lines * width;
+        lineEnds += lines;
+        lineStart = count;
+        lineBegin = p;
+    };
+    // After a line of width items, read item by item.
+    const auto learnShape = [&](const char* lineEnd) {
+        if (linesBeforeLearning_ != 0)
+            --linesBeforeLearning_;
+        else if (shape_.learn(lineBegin, lineEnd, width))
+            shapeUntried_ = true;
+        else
+            shapeLearnt(false);
+    };
+    readShapedLines();
     unsigned char k = classAt(p);
     for (;;) {
         while (k == Blank)
@@ -290,11 +335,14 @@ void TableScanner::scanRecords(const char* p, const char* const end) {
             if (ends == item_scan::Ends::Checked && p == end)
                 break;
             p = pastLineEnd(p, end);
+            if (count - lineStart == width)
+                learnShape(p);
             ++lineEnds;
             lineStart = count;
             lineBegin = p;
             if (ends == item_scan::Ends::AtLineEnd && p == end)
                 break;
+            readShapedLines();
             k = classAt(p);
             continue;
         }

@@ -433,6 +433,69 @@ TEST(LoadNumericTable, AgreesWithTheRulesReadLineByLine) {
     }
 }
 
+// Lines that look alike are read whole, by the shape of the line before them: a line among
+// them that differs anywhere -- in a byte between the digits, a sign, a full stop, its line
+// end, a digit that is not one, a value halfway between two Singles -- must still read as the
+// rules read it, and so must the lines of the shape after it.
+TEST(LoadNumericTable, LinesOfOneShapeReadAsTheRulesReadThem) {
+    struct Case {
+        std::string_view alike; // each '#' a digit, another from line to line
+        std::string_view odd;
+    };
+    const Case cases[] = {
+        {"## -#.## #.#\r\n"sv, "12 -3.2x 7.5\r\n"sv},
+        {"## -#.## #.#\r\n"sv, "12 -3.25 7.5\r\r\n"sv},
+        {"## -#.## #.#\r\n"sv, "12 -3.25 7.5\r"sv},
+        {"## -#.## #.#\r\n"sv, "12 +3.25 7.5\r\n"sv},
+        {"## -#.## #.#\r\n"sv, "12 -3.25 7e5\r\n"sv},
+        {"## -#.## #.#\r\n"sv, "12 -3.25 7.5 1\r\n"sv},
+        {"## -#.## #.#\r\n"sv, "12 -3.25\r\n"sv},
+        {"## -#.## #.#\r\n"sv, "1.2 -3.2 7.5\r\n"sv},
+        {"## -#.## #.#\r\n"sv, "12 --3.2 7.5\r\n"sv},
+        {"## -#.## #.#\r\n"sv, "12\t-3.25 7.5\r\n"sv},
+        {"## -#.## #.#\r\n"sv, "12 -3.25 7.5\x1A\r\n"sv},
+        {"## -#.## #.#\r\n"sv, "\r\n"sv},
+        {"#,#.#,-#,\n"sv, "1,,2.5,-3\n"sv},
+        {"#,#.#,-#,\n"sv, "1,2.5,-3,,\n"sv},
+        {"#,#.#,-#,\n"sv, ",1,2.5,-3\n"sv},
+        {"#,#.#,-#,\n"sv, "1,2.5,-0,\n"sv},
+        // 8388608.5 lies halfway between two Singles: from_chars rounds it to the even one.
+        {"#######.# #.#\n"sv, "8388608.5 1.5\n"sv},
+        {".# -.# #. ###############\n"sv, ".5 -.5 5. 999999999999999\n"sv},
+        {".# -.# #. ###############\n"sv, ".5 -.5 5. 9999999999999999\n"sv},
+        {"#.############### #\n"sv, "9.999999999999999 1\n"sv},
+        // The longest line read whole, and one byte longer.
+        {"###.#### ###.#### ###.####   #\r\n"sv, "123.4567 123.4567 123.4567   x\r\n"sv},
+        {"###.#### ###.#### ###.####    #\r\n"sv, "123.4567 123.4567 123.4567    x\r\n"sv},
+    };
+    const TableRules smallRules[] = {{50, false, 0, 0}, {100, true, 30, 4}, {1000, false, 20, 0}};
+    for (const auto& [alike, odd] : cases) {
+        int line = 0;
+        const auto alikeLine = [&] {
+            std::string text(alike);
+            int digit = line++;
+            for (char& c : text)
+                if (c == '#')
+                    c = static_cast<char>('0' + (digit++ * 7 + 3) % 10);
+            return text;
+        };
+        for (const std::size_t before : {1, 2, 3, 9}) {
+            std::string bytes;
+            for (std::size_t k = 0; k < before; ++k)
+                bytes += alikeLine();
+            bytes += odd;
+            for (std::size_t k = 0; k < 9; ++k)
+                bytes += alikeLine();
+            const std::string what = '"' + bytes + '"';
+            for (const TableRules& rules :
+                 {contourTableRules(), rmaTableRules(), uniaxialTableRules(), triaxialTableRules()})
+                expectAsModelled(bytes, rules, what);
+            for (const TableRules& rules : smallRules)
+                expectAsModelled(bytes, rules, what + " under small rules");
+        }
+    }
+}
+
 // The loader reads a file in blocks of whole lines; wherever a read ends (inside an item,
 // between the CR and the LF of a line end, inside a line longer than the block), it must
 // give what the same bytes give parsed whole, errors included.
