@@ -155,7 +155,7 @@ void benchFile(const std::string& path, const TableRules& rules, int reps) {
     // Warm-up, and the check that both read the same numbers.
     const std::vector<float> plain = plainLoop(bytes);
     const tobu::shell::NumericTable table = tobu::shell::parseNumericTable(bytes, path, rules);
-    if (plain != table.items()) {
+    if (!std::ranges::equal(plain, table.items())) {
         std::fprintf(stderr, "%s: the plain loop and the loader read different items\n",
                      path.c_str());
         std::exit(1);

@@ -52,8 +52,8 @@ TriaxialRecord computeTriaxialRecord(std::int32_t k, const ChannelCells& cells,
     const double sigma1 =
         p + checkedDivide(wide(F) - constants.Ap * p, constants.As,
                           constants.As == 0.0 ? "Diameter (mm) gives a specimen area of 0, so "
-                                                 "the axial stress, force over area,"
-                                               : "the axial stress, force over area,");
+                                                "the axial stress, force over area,"
+                                              : "the axial stress, force over area,");
     // The stroke strain less the machine's own deformation.
     record.axialStrain =
         checkedDivide(s, wide(constants.Lm),
@@ -78,7 +78,7 @@ TriaxialRecordFile readTriaxialRecords(const std::string& path, const TriaxialSe
     shell::TableRules rules = shell::triaxialTableRules();
     rules.itemsUsed = (TriaxialRecords::capacity + 1) * channels;
     const shell::NumericTable table = shell::loadNumericTable(path, rules);
-    const std::vector<float>& items = table.items();
+    const std::span<const float> items = table.items();
     TriaxialRecordFile file{{}, table.skipped()};
     ChannelCells cells{};
     const std::size_t samples = items.size() / channels;

@@ -1,17 +1,29 @@
 #include "shell/large_pages.h"
 
-#include <cstdint>
+#include <new>
 #include <sys/mman.h>
 
 namespace tobu::shell {
 
-void adviseLargePages(const void* data, std::size_t bytes) {
-    constexpr std::uintptr_t large = std::uintptr_t{2} << 20;
-    const auto first = reinterpret_cast<std::uintptr_t>(data);
-    const std::uintptr_t begin = (first + large - 1) & ~(large - 1);
-    const std::uintptr_t end = (first + bytes) & ~(large - 1);
-    if (end > begin)
-        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+namespace {
+
+constexpr std::size_t largePage = std::size_t{2} << 20;
+
+} // namespace
+
+void* allocateLarge(std::size_t bytes) {
+    if (bytes < largePage)
+        return ::operator new(bytes);
+    void* memory = ::operator new (bytes, std::align_val_t{largePage});
+    ::madvise(memory, bytes, MADV_HUGEPAGE);
+    return memory;
+}
+
+void freeLarge(void* memory, std::size_t bytes) noexcept {
+    if (bytes < largePage)
+        ::operator delete(memory);
+    else
+        ::operator delete (memory, std::align_val_t{largePage});
 }
 
 } // namespace tobu::shell

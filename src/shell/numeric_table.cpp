@@ -42,7 +42,7 @@ TableRules triaxialTableRules() {
     return {10'000'000, false, 0, 0, false};
 }
 
-NumericTable::NumericTable(std::vector<float> items, std::size_t lineCount, SkippedLines skipped,
+NumericTable::NumericTable(LargeArray<float> items, std::size_t lineCount, SkippedLines skipped,
                            std::size_t firstLine)
     : items_(std::move(items)), lineCount_(lineCount),
       columns_(lineCount == 0 ? 0 : items_.size() / lineCount), skipped_(std::move(skipped)),
@@ -106,7 +106,6 @@ public:
         // file's size is room enough for any ordinary file. Room not written to costs no
         // memory.
         items_.reserve(std::min(expectedBytes / 2 + 1, limit_));
-        adviseLargePages(items_.data(), items_.capacity() * sizeof(float));
     }
 
     // The first bytes of the file (startBytes of them, or all it has): how many to skip.
@@ -164,7 +163,7 @@ private:
     const std::string& path_;
     const TableRules& rules_;
     const std::size_t limit_;
-    std::vector<float> items_;
+    LargeArray<float> items_;
     std::size_t width_ = 0;           // the items of every line of numbers; 0 before the first
     std::size_t firstRecordLine_ = 0; // the first line of numbers, from 1
     std::size_t lineEnds_ = 0;        // line ends passed: the line being read is lineEnds_ + 1

@@ -4,10 +4,12 @@
 // first, an incomplete last line dropped). Memory is in proportion to the file, never to a
 // tool's capacity.
 
+#include "shell/large_pages.h"
 #include "shell/record_file.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,7 +40,7 @@ class NumericTable {
 public:
     NumericTable() = default;
     // items row after row: items.size() is a multiple of lineCount.
-    NumericTable(std::vector<float> items, std::size_t lineCount, SkippedLines skipped = {},
+    NumericTable(LargeArray<float> items, std::size_t lineCount, SkippedLines skipped = {},
                  std::size_t firstLine = 0);
 
     std::size_t itemCount() const { return items_.size(); }
@@ -59,14 +61,14 @@ public:
         return items_[column - 1 + columns_ * (row - 1)];
     }
 
-    const std::vector<float>& items() const { return items_; }
+    std::span<const float> items() const { return items_; }
     // The header lines and the incomplete last line the load skipped.
     const SkippedLines& skipped() const { return skipped_; }
     // The number in the file (from 1) of the first line of numbers; 0 when not known.
     std::size_t firstLine() const { return firstLine_; }
 
 private:
-    std::vector<float> items_;
+    LargeArray<float> items_;
     std::size_t lineCount_ = 0;
     std::size_t columns_ = 0;
     SkippedLines skipped_;

@@ -4,12 +4,11 @@
 #include "shell/numeric_table.h"
 
 #include <initializer_list>
-#include <vector>
 
 namespace tobu::contour::test {
 
 inline shell::NumericTable tableOf(std::initializer_list<std::initializer_list<float>> rows) {
-    std::vector<float> items;
+    shell::LargeArray<float> items;
     for (const auto& row : rows)
         items.insert(items.end(), row.begin(), row.end());
     return shell::NumericTable(std::move(items), rows.size());

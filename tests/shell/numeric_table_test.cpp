@@ -19,6 +19,12 @@
 namespace tobu::shell {
 namespace {
 
+// The table's items, to compare with a list of them.
+std::vector<float> itemsOf(const NumericTable& table) {
+    const std::span<const float> items = table.items();
+    return {items.begin(), items.end()};
+}
+
 using test::errorKindOf;
 using test::errorOf;
 using test::fixturePath;
@@ -124,7 +130,7 @@ TEST(NumericTable, AShorterLastLineIsDroppedNotSpreadOverTheRows) {
     const NumericTable a =
         loadNumericTable(folder.write("a", "1 2 3\r\n4 5\r\n"), contourTableRules());
     EXPECT_EQ(a.columns(), 3u);
-    EXPECT_EQ(a.items(), (std::vector<float>{1, 2, 3}));
+    EXPECT_EQ(itemsOf(a), (std::vector<float>{1, 2, 3}));
     const NumericTable b =
         loadNumericTable(folder.write("b", "1 2 3 4\r\n5 6 7\r\n"), rmaTableRules());
     EXPECT_EQ(b.columns(), 4u);
@@ -373,7 +379,7 @@ void expectAsModelled(std::string_view bytes, const TableRules& rules, const std
     }
     ASSERT_FALSE(error) << what << ": " << error->detail();
     const NumericTable table = parseNumericTable(bytes, "layout.txt", rules);
-    EXPECT_EQ(table.items(), expected.table->items) << what;
+    EXPECT_EQ(itemsOf(table), expected.table->items) << what;
     EXPECT_EQ(table.lineCount(), expected.table->lines) << what;
     EXPECT_EQ(table.columns(), expected.table->columns) << what;
     EXPECT_EQ(table.skipped(), expected.table->skipped) << what;
@@ -542,7 +548,7 @@ TEST(LoadNumericTable, ReadsInBlocksWhatTheWholeFileGives) {
                 continue;
             }
             const NumericTable table = inBlocks();
-            EXPECT_EQ(table.items(), whole().items())
+            EXPECT_EQ(itemsOf(table), itemsOf(whole()))
                 << '"' << bytes << "\" in blocks of " << block;
             EXPECT_EQ(table.lineCount(), whole().lineCount())
                 << '"' << bytes << "\" in blocks of " << block;
@@ -597,12 +603,12 @@ TEST(LoadNumericTable, ReadsALargeFileAsItParsesIt) {
     const TableRules rules{10'000'000, false, 0, 0};
     const NumericTable read = loadNumericTable(path, rules);
     const NumericTable parsed = parseNumericTable(bytes, path, rules);
-    EXPECT_EQ(read.items(), parsed.items());
+    EXPECT_EQ(itemsOf(read), itemsOf(parsed));
     EXPECT_EQ(read.lineCount(), parsed.lineCount());
     EXPECT_EQ(read.skipped(), parsed.skipped());
     const ModelOutcome modelled = modelRecordFile(bytes, rules);
     ASSERT_TRUE(modelled.table);
-    EXPECT_EQ(read.items(), modelled.table->items);
+    EXPECT_EQ(itemsOf(read), modelled.table->items);
     EXPECT_EQ(read.skipped().headerLines, 1u);
 }
 

@@ -144,7 +144,8 @@ class ContourMapPicture : public ::testing::TestWithParam<MapCase> {};
 TEST_P(ContourMapPicture, CellsDrawnAtOnceAreTheCellsDrawnOneByOne) {
     const MapCase& c = GetParam();
     const std::size_t rows = c.items.size() / 3;
-    const auto table = std::make_shared<const shell::NumericTable>(c.items, rows);
+    const auto table = std::make_shared<const shell::NumericTable>(
+        shell::LargeArray<float>(c.items.begin(), c.items.end()), rows);
     const FoundXYRange range = c.typed.value_or(computeXYRange(*table, rows, 1, 2));
     const MapScale scale =
         computeMapScale(range.xmin, range.xmax, range.ymin, range.ymax, c.settings.mesh);
