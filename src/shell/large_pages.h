@@ -16,6 +16,10 @@ void* allocateLarge(std::size_t bytes);
 // Gives back what allocateLarge gave for the same `bytes`.
 void freeLarge(void* memory, std::size_t bytes) noexcept;
 
+// Asks for large pages for the memory [data, data + bytes) lies in, where whole 2 MiB stretches
+// of its mapping fall inside it: for a large buffer some other allocator gave. Only a hint.
+void adviseLargePages(const void* data, std::size_t bytes);
+
 template <class T> class LargePageAllocator {
 public:
     using value_type = T;

@@ -3,6 +3,7 @@
 // temporary file beside the target and renamed over it only when complete, so a failure
 // never leaves a half-written file nor destroys an older one.
 
+#include "shell/large_pages.h"
 #include "shell/number_text.h"
 
 #include <concepts>
@@ -64,7 +65,10 @@ public:
     // A line to build item by item; end() it before the next.
     ZonedLine line() { return ZonedLine(text_); }
     // Room for the whole text, when its size is known beforehand.
-    void reserve(std::size_t bytes) { text_.reserve(bytes); }
+    void reserve(std::size_t bytes) {
+        text_.reserve(bytes);
+        adviseLargePages(text_.data(), text_.capacity());
+    }
 
     // Writes everything to a temporary file in the target's folder and renames it over the
     // target (a replaced file keeps its permissions; a new one gets 0666 less the umask).
