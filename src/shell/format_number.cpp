@@ -324,8 +324,13 @@ template <class Unsigned> char* takeDecimals(char* end, Unsigned& figure, int co
         *--end = static_cast<char>('0' + figure % 10);
         figure /= 10;
     } else if (figure == 0) {
+        // The usual few zeros in one store of eight, which may reach below them into room the
+        // text is still to be written in (writeFixed's callers give fixedRoom).
+        if (count <= 8)
+            std::memcpy(end - 8, "00000000", 8);
+        else
+            std::memset(end - count, '0', static_cast<std::size_t>(count));
         end -= count;
-        std::memset(end, '0', static_cast<std::size_t>(count));
     }
     return end;
 }
@@ -372,20 +377,30 @@ std::uint64_t quickFigure(double value, int significant, const Pattern& pattern)
     return noFigure;
 }
 
-// Appends the value by the pattern: the quick path when it can be sure, else the general one.
+// The most blanks the quick path writes in front of a figure, in one store.
+constexpr std::size_t maxBlanksInFront = 16;
+constexpr char sixteenBlanks[] = "                ";
+static_assert(sizeof sixteenBlanks - 1 == maxBlanksInFront);
+
+// Appends `blanks` blanks and then the value by the pattern: the quick path when it can be
+// sure, else the general one. The blanks go with the figure in one append.
 template <class Floating>
-void appendValue(std::string& out, Floating value, int significant, const Pattern& pattern) {
-    if (!pattern.scientific && pattern.decimals < maxWholeDigits) {
+void appendValue(std::string& out, Floating value, int significant, const Pattern& pattern,
+                 std::size_t blanks) {
+    if (!pattern.scientific && pattern.decimals < maxWholeDigits && blanks <= maxBlanksInFront) {
         if (const std::uint64_t figure =
                 quickFigure(static_cast<double>(value), significant, pattern);
             figure != noFigure) {
-            char buffer[fixedRoom];
+            char buffer[fixedRoom + maxBlanksInFront];
             char* const end = std::end(buffer);
-            const char* start = writeFixed(figure, value < 0, pattern, end);
+            char* start = writeFixed(figure, value < 0, pattern, end);
+            std::memcpy(start - maxBlanksInFront, sixteenBlanks, maxBlanksInFront);
+            start -= blanks;
             out.append(start, static_cast<std::size_t>(end - start));
             return;
         }
     }
+    out.append(blanks, ' ');
     const DecimalDigits number = decimalDigits(value, significant);
     out += pattern.scientific ? scientific(number, pattern) : fixed(number, pattern);
 }
@@ -393,7 +408,7 @@ void appendValue(std::string& out, Floating value, int significant, const Patter
 template <class Floating>
 std::string formatValue(Floating value, int significant, const Pattern& pattern) {
     std::string text;
-    appendValue(text, value, significant, pattern);
+    appendValue(text, value, significant, pattern, 0);
     return text;
 }
 
@@ -412,12 +427,14 @@ std::string formatNumber(float value, const DisplayPattern& pattern) {
     return formatValue(value, singleDigits, pattern);
 }
 
-void appendNumber(std::string& out, double value, const DisplayPattern& pattern) {
-    appendValue(out, value, doubleDigits, pattern);
+void appendNumber(std::string& out, double value, const DisplayPattern& pattern,
+                  std::size_t blanksBefore) {
+    appendValue(out, value, doubleDigits, pattern, blanksBefore);
 }
 
-void appendNumber(std::string& out, float value, const DisplayPattern& pattern) {
-    appendValue(out, value, singleDigits, pattern);
+void appendNumber(std::string& out, float value, const DisplayPattern& pattern,
+                  std::size_t blanksBefore) {
+    appendValue(out, value, singleDigits, pattern, blanksBefore);
 }
 
 std::string formatNumber(double value, std::string_view pattern) {

@@ -62,9 +62,12 @@ struct DisplayPattern {
 };
 std::string formatNumber(double value, const DisplayPattern& pattern);
 std::string formatNumber(float value, const DisplayPattern& pattern);
-// The same text appended to out, with no string of its own: a plot file writes millions.
-void appendNumber(std::string& out, double value, const DisplayPattern& pattern);
-void appendNumber(std::string& out, float value, const DisplayPattern& pattern);
+// The same text appended to out, after blanksBefore blanks, with no string of its own: a plot
+// file writes millions.
+void appendNumber(std::string& out, double value, const DisplayPattern& pattern,
+                  std::size_t blanksBefore = 0);
+void appendNumber(std::string& out, float value, const DisplayPattern& pattern,
+                  std::size_t blanksBefore = 0);
 // A result the handler never assigned shows as the empty text.
 std::string formatNumber(std::optional<double> value, std::string_view pattern);
 

@@ -25,24 +25,31 @@ public:
 
     // Appends one item through append(out), which only appends to out.
     template <std::invocable<std::string&> Append> void item(Append&& append) {
-        out_.append(lineStart_ + start_ - out_.size(), ' ');
+        out_.append(blanksToZone(), ' ');
         const std::size_t before = out_.size();
         std::forward<Append>(append)(out_);
-        // The next item starts at the first zone after the item's end that leaves at least
-        // one blank: an item that exactly fills its zone never touches the next number,
-        // which would make one unreadable figure of two.
-        start_ += ((out_.size() - before) / zoneWidth + 1) * zoneWidth;
+        nextZone(out_.size() - before);
     }
     void item(std::string_view text) {
         item([text](std::string& out) { out.append(text); });
     }
-    // A number by its pattern, written straight into the line.
+    // A number by its pattern, written straight into the line with the blanks before it.
     template <class Floating> void item(Floating value, const DisplayPattern& pattern) {
-        item([&](std::string& out) { appendNumber(out, value, pattern); });
+        const std::size_t blanks = blanksToZone();
+        const std::size_t before = out_.size() + blanks;
+        appendNumber(out_, value, pattern, blanks);
+        nextZone(out_.size() - before);
     }
     void end() { out_.append("\r\n"); }
 
 private:
+    // The blanks from the end of the line to the zone where the next item starts.
+    std::size_t blanksToZone() const { return lineStart_ + start_ - out_.size(); }
+    // The next item starts at the first zone after the item's end that leaves at least one
+    // blank: an item that exactly fills its zone never touches the next number, which would
+    // make one unreadable figure of two.
+    void nextZone(std::size_t itemBytes) { start_ += (itemBytes / zoneWidth + 1) * zoneWidth; }
+
     std::string& out_;
     std::size_t lineStart_; // where the line begins in out
     std::size_t start_ = 0; // column where the next item starts, a zone's first

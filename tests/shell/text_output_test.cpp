@@ -85,12 +85,14 @@ TEST(WriteTextLine, AppendsLineAfterLine) {
     EXPECT_EQ(out, "a\r\nb" + spaces(13) + "c\r\n");
 }
 
-// A plot row's numbers written straight into the line give the line of their texts, for
-// figures of every width: short, filling a zone, running over one, and huge.
+// A plot row's numbers written straight into the line, with the blanks before them, give the
+// line of their texts, for figures of every width: short, filling a zone (then fourteen
+// blanks follow), running over one, and huge.
 TEST(ZonedLine, NumbersWrittenIntoTheLineGiveTheLineOfTheirTexts) {
     const DisplayPattern twoDecimals("####0.00");
     const DisplayPattern eightDecimals("####0.00000000");
-    const double values[] = {0.0, -0.004, 12.345, 12345.678901, 123456.12345678, -1e15, 1e30};
+    const double values[] = {0.0,         -0.004,          12.345, 12345.678901,
+                             12345678901, 123456.12345678, -1e15,  1e30};
     for (const double first : values) {
         for (const double second : values) {
             SCOPED_TRACE(testing::Message() << first << ", " << second);
