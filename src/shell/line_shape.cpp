@@ -49,10 +49,6 @@ std::uint64_t digitsValue(const char* p, std::size_t n) {
            joinDigits(digitValues(byteLanes(p + n - 8)), 8);
 }
 
-bool isBlankOrComma(char c) {
-    return c == ' ' || c == '\t' || c == ',';
-}
-
 } // namespace
 
 bool LineShape::learn(const char* begin, const char* end, std::size_t width) {
@@ -71,7 +67,7 @@ bool LineShape::learn(const char* begin, const char* end, std::size_t width) {
     bool commaAllowed = false; // one comma may follow an item
     for (std::size_t i = 0; i < contentEnd;) {
         const char c = begin[i];
-        if (c == ' ' || c == '\t') {
+        if (item_scan::isBlank(c)) {
             ++i;
             continue;
         }
@@ -98,7 +94,7 @@ bool LineShape::learn(const char* begin, const char* end, std::size_t width) {
         item.hasPoint = item.decimalsAt != item.wholeAt + item.wholeDigits;
         item.inOneWord = i - item.wholeAt <= 8;
         const std::size_t digits = item.wholeDigits + item.decimals;
-        if (digits == 0 || digits > 15 || (i < contentEnd && !isBlankOrComma(begin[i])))
+        if (digits == 0 || digits > 15 || (i < contentEnd && !item_scan::isItemEnd(begin[i])))
             return false;
         commaAllowed = true;
     }
